@@ -1,0 +1,101 @@
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+
+namespace Global_Methods {
+namespace {
+void refuse(const char* msg) {
+    Global_Variables::bError = true;
+    Global_Variables::errMsg = msg;
+}
+
+// x rounded to the given number of significant digits, decimally.
+double roundSignificant(double x, int digits) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+    double out = x;
+    std::from_chars(buf, res.ptr, out);
+    return out;
+}
+}  // namespace
+
+double divideBy(double a, double b) {
+    if (b != 0.0) return a / b;
+    refuse("Division by 0.0");
+    return a;
+}
+
+double raiseTo(double a, double b) {
+    if (a < 0.0 && b != std::floor(b)) refuse("Negative Number Raised to a Non-integer Exponent");
+    if (a == 0.0 && b < 0.0) refuse("0.0 Raised to a Negative Exponent");
+    if (a == 0.0 && b == 0.0) refuse("0.0 Raised to 0.0");
+    if (Global_Variables::bError) return a;
+    return std::pow(a, b);
+}
+
+double intPart(double x) {
+    if (!std::isfinite(x)) return x;
+    // The 11-digit snap absorbs the representation error of values such as
+    // 2.99999999999; it must never change the digits of a whole number, so
+    // it applies only while a decimal place is left beside the integer part.
+    double v = std::fabs(x) < 1e10 ? roundSignificant(x, 11) : x;
+    double t = std::floor(std::fabs(v));
+    return x < 0.0 ? -t : (x > 0.0 ? t : 0.0);
+}
+
+double fracPart(double x) {
+    return x - intPart(x);
+}
+
+double hypFn(double x, const std::string& name) {
+    Global_Variables::errTitle = "ERROR: Illegal argument";
+    if (name == "SIN") return std::sinh(x);
+    if (name == "COS") return std::cosh(x);
+    if (name == "TAN") return std::tanh(x);
+    if (name == "ASIN") return std::asinh(x);
+    if (name == "ACOS") {
+        if (std::fabs(x) < 1.0) {
+            refuse("Arc-Hyp-Cosine of |X| < 1.0");
+            return x;
+        }
+        if (x <= -1.0) {
+            refuse("Arc-Hyp-Cosine of X ≤ -1.0");
+            return x;
+        }
+        return std::acosh(x);
+    }
+    if (name == "ATAN") {
+        if (std::fabs(x) >= 1.0) {
+            refuse("Arc-Hyp-Tangent of |X| ≥ 1.0");
+            return x;
+        }
+        return std::atanh(x);
+    }
+    Global_Variables::bError = true;
+    Global_Variables::errTitle = "ERROR: Illegal function";
+    Global_Variables::errMsg = "'" + name + "' " + "doesn't exist";
+    return x;
+}
+
+double roundTo(double x, std::int64_t n) {
+    int k = n < 0 ? 0 : (n > 12 ? 12 : static_cast<int>(n));
+    if (!std::isfinite(x)) return x;
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, k);
+    if (res.ec != std::errc()) return x;
+    double out = 0.0;
+    std::from_chars(buf, res.ptr, out);
+    return x < 0.0 ? -out : out;
+}
+
+double sqRoot(double x) {
+    if (x < 0.0) {
+        refuse("√ of a Negative Number");
+        return x;
+    }
+    return std::sqrt(x);
+}
+}  // namespace Global_Methods

@@ -1,0 +1,38 @@
+#include <array>
+
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
+
+namespace Global_Methods {
+void PlaySound(std::int64_t type) {
+    static const std::array<const char*, 7> kNames = {
+        "Click", "ClickUp", "Glass", "RunStop", "StaplerDown", "Swift", "TypeReturn"};
+    const char* name = "Error";
+    bool gate = true;
+    std::int64_t volume = Settings_Vars::iEffVol;
+    if (type == 0 || type == 1) {
+        name = kNames[static_cast<std::size_t>(type)];
+        gate = Settings_Vars::bClickSnd;
+        volume = Settings_Vars::iClickVol;
+    } else if (type >= 2 && type <= 6) {
+        name = kNames[static_cast<std::size_t>(type)];
+        gate = Settings_Vars::bEffSnd;
+    }
+    if (!gate) return;
+    Global_Variables::objPlatform->PlaySound(name, static_cast<int>(volume));
+}
+
+void ShowErrorMessage() {
+    const std::string text = Global_Variables::errTitle + "\n" + Global_Variables::errMsg;
+    Calculator::EndOfEditing();
+    if (Global_Variables::bPrint) {
+        Global_Variables::objTape->PrintKey(Global_Variables::errTitle, "");
+        Global_Variables::objTape->PrintKey(Global_Variables::errMsg, "");
+    }
+    if (Settings_Vars::bSpeak) Global_Variables::objPlatform->Speak(text);
+    Global_Variables::objPlatform->ShowStopMessage(text);
+    Global_Variables::bError = false;
+}
+}  // namespace Global_Methods
