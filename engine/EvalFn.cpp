@@ -1,6 +1,5 @@
 #include "engine/EvalFn.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "engine/Calculator.h"
@@ -8,6 +7,7 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Labels.h"
+#include "engine/ProgramSupport.h"
 #include "engine/StepDispatcher.h"
 #include "engine/StopRequest.h"
 
@@ -24,18 +24,10 @@ bool& activeMark(FnSearch::Kind kind) {
     return kind == FnSearch::Kind::Solve ? activeSolve : activeIntegrate;
 }
 
-std::string threeDigits(std::int64_t n) {
-    std::string digits = std::to_string(n);
-    return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
-}
-
 // The label as titles and the tape show it: A to E for 11 to 15.
 std::string labelText(const std::string& p) {
-    double v = 0.0;
-    std::from_chars(p.data(), p.data() + p.size(), v);
-    std::int64_t n = Global_Methods::toInt64(v);
-    if (v > 10.0 && v < 16.0 && n >= 11) return std::string(1, static_cast<char>('A' + (n - 11)));
-    return p;
+    std::string letter = ProgramSupport::LetterOf(ProgramSupport::TextInt(p));
+    return letter.empty() ? p : letter;
 }
 
 // The second field of a step ("5" of "32|5").
@@ -99,7 +91,7 @@ bool FnSearch::Begin() {
     // here rather than recursing without end.
     if (activeMark(kind_)) {
         bError = true;
-        Global_Variables::errMsg = "Recursive at line →" + threeDigits(prgLine < 0 ? 0 : prgLine);
+        Global_Variables::errMsg = "Recursive at line →" + ProgramSupport::LineText(prgLine < 0 ? 0 : prgLine);
         return false;
     }
     entry_ = FetchLabel(parVal);
@@ -133,7 +125,7 @@ bool FnSearch::Walk() {
         const std::string& s = PrgLst[static_cast<std::size_t>(line)];
         if (s.compare(0, own.size(), own) == 0) {
             bError = true;
-            Global_Variables::errMsg = "Recursive at line →" + threeDigits(line);
+            Global_Variables::errMsg = "Recursive at line →" + ProgramSupport::LineText(line);
             return false;
         }
         if (s.starts_with("32|")) {

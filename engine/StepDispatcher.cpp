@@ -13,6 +13,7 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Labels.h"
+#include "engine/ProgramSupport.h"
 #include "engine/LoopCounters.h"
 #include "engine/NumberEntry.h"
 #include "engine/RunControl.h"
@@ -101,18 +102,13 @@ std::string shownStep(std::string_view step) {
     return std::string(step.substr(0, cut)) + "…";
 }
 
-std::string lineText(std::int64_t line) {
-    std::string digits = std::to_string(line);
-    return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
-}
-
 // The dispatcher's own refusals carry their own texts, so that an older
 // operation's title is never shown for them.
 void refuseStep(std::string_view step, const char* reason) {
     Global_Variables::bError = true;
     Global_Variables::errTitle = "ERROR: Program step";
     Global_Variables::errMsg =
-        "'" + shownStep(step) + "' on line " + lineText(prgLine) + " " + reason;
+        "'" + shownStep(step) + "' on line " + ProgramSupport::LineText(prgLine) + " " + reason;
 }
 
 // The numeric value of a one-field code, truncated toward zero; false when
