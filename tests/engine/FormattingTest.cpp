@@ -133,6 +133,11 @@ TEST_F(FormattingTest, FurtherCases) {
         // Just below the 10-digit limit the 11-digit snap rounds the integer
         // part up to eleven digits: no decimals are left, and none is lost.
         {"FIX", 10, 4, ".", 9999999999.99, "+10,000,000,000."},
+        // Rounding that carries into a new leading digit.
+        {"FIX", 10, 4, ".", 9.99996, "+10.0000"},
+        {"SCI", 10, 4, ".", 9.99995, "+1.0000E+01"},
+        {"ALL", 10, 4, ".", 0.99999, "+1."},
+        {"ALL", 10, 4, ".", 999999.99999, "+1,000,000."},
         // A half goes up in every format, by the digits the value was keyed with.
         {"SCI", 10, 1, ".", 0.125, "+1.3E-01"},
         {"SCI", 10, 4, ".", 1.00005, "+1.0001E+00"},
