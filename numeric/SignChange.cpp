@@ -1,8 +1,6 @@
 #include "numeric/SignChange.h"
 
-#include <string>
-
-#include "engine/Calculator.h"
+#include "numeric/Matrix_Fns.h"
 
 namespace Complex_Fns {
 RegStruct cChs(RegStruct z) {
@@ -12,19 +10,11 @@ RegStruct cChs(RegStruct z) {
 }  // namespace Complex_Fns
 
 namespace Matrix_Fns {
-namespace {
-bool IsStoreLetter(const std::string& letter) {
-    return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'E';
-}
-}  // namespace
-
 RegStruct mChs(RegStruct z) {
-    const std::string letter = z.matrixLetter();
-    if (!IsStoreLetter(letter)) return z;
-    const auto it = Calculator::Matrix.find(letter);
-    DblMatrix m = it == Calculator::Matrix.end() ? DblMatrix() : it->second;
+    DblMatrix m = mFn_GetMtx(z);
     for (double& v : m.v) v = -v;
-    Calculator::Matrix[letter] = m;
+    // Written back under the operand's own letter, never under RESULT.
+    mFn_PutMtx(z.matrixLetter(), m);
     return z;
 }
 }  // namespace Matrix_Fns
