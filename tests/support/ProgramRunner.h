@@ -18,7 +18,7 @@ struct ProgramRun {
 void EnterProgram(const std::vector<std::string>& steps);
 
 // Runs from the given line (0: from the top, with an empty return stack).
-ProgramRun RunFromLine(std::int64_t line, std::int64_t maxSteps = 1'000'000);
+ProgramRun RunFromLine(std::int64_t line, std::int64_t maxSteps = 200000);
 // Runs from the line of LBL label ("11" for A); a missing label is an
 // error on the error channel and nothing runs.
-ProgramRun RunFromLabel(const std::string& label, std::int64_t maxSteps = 1'000'000);
+ProgramRun RunFromLabel(const std::string& label, std::int64_t maxSteps = 200000);
