@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/Calculator.h"
+#include "engine/ConditionalTests.h"
 #include "engine/EvalFn.h"
 #include "engine/Flags.h"
 #include "engine/Global_Methods.h"
@@ -18,7 +19,6 @@
 #include "engine/NumberEntry.h"
 #include "engine/RunControl.h"
 #include "engine/StackKeys.h"
-#include "engine/Tests.h"
 #include "functions/FunctionKeys.h"
 #include "registers/RegisterKeys.h"
 
@@ -205,9 +205,10 @@ void ExecuteCommand() {
         return;
     }
 
-    // A copy: the operation may run further steps (SOLVE, ∫) before it returns.
-    const std::string step = PrgLst[static_cast<std::size_t>(prgLine)];
-    const std::string_view s = step;
+    // The view is not used once the operation has run: SOLVE and ∫ run
+    // further steps and yield to the event loop, where program memory may
+    // change.
+    const std::string_view s = PrgLst[static_cast<std::size_t>(prgLine)];
     const std::size_t bar1 = s.find('|');
     bool advance = true;
     if (bar1 == std::string_view::npos) {
