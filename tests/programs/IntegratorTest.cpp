@@ -247,3 +247,13 @@ TEST_F(IntegratorTest, RefusedStepThatKeepsThePointerEndsTheEvaluation) {
         bError = false;
     }
 }
+
+TEST_F(IntegratorTest, FailureLeftAtTheLowerLimitIsNotClearedByTheUpper) {
+    // arcsin(x − 2) fails outside 1..3; from −5 the retries at the lower
+    // limit never land inside, the upper limit 2 is fine.
+    EnterProgram({"42|21|11", "2", "30", "43|23", "43|32"});
+    limits(-5.0, 2.0);
+    integrate("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errMsg, "Function error for Integral limits.");
+}

@@ -264,3 +264,14 @@ TEST_F(SolverTest, SolveInsideASubroutineContinuesTheProgram) {
     EXPECT_EQ(Stk[1].re, 10.0);
     EXPECT_EQ(prgLine, 8);
 }
+
+TEST_F(SolverTest, FailureLeftAtTheFirstEstimateIsNotClearedByTheSecond) {
+    // arcsin(x − 2) fails outside 1..3. From a = −5 the retries step over
+    // that interval and fail up to their bound; b = 2 is fine, but the
+    // search must not go on from a point where the function failed.
+    EnterProgram({"42|21|11", "2", "30", "43|23", "43|32"});
+    estimates(-5.0, 2.0);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errMsg, "Function error for initial estimations.");
+}
