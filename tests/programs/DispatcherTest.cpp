@@ -6,7 +6,9 @@
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
+#include "engine/StopRequest.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/programs/StepKinds.h"
 #include "tests/support/ProgramRunner.h"
 
 using namespace Calculator;
@@ -208,4 +210,24 @@ TEST_F(DispatcherTest, RunStopAdvancesSoTheRunResumesAfterIt) {
     ExecuteCommand();
     EXPECT_EQ(Stk[1].re, 2.0);
     EXPECT_EQ(prgLine, 0);
+}
+
+TEST_F(DispatcherTest, EveryStepOfTheGrammarReachesAnOperation) {
+    // Whatever the operation makes of its arguments, the dispatcher itself
+    // refuses none of these.
+    std::vector<std::string> steps = StepKinds::kOneField;
+    steps.insert(steps.end(), StepKinds::kShifted.begin(), StepKinds::kShifted.end());
+    for (const char* p : {"22|", "32|", "44|", "45|"})
+        for (const auto& r : StepKinds::kRegisters) steps.push_back(p + r);
+    for (const auto& h : StepKinds::kHeads)
+        for (const auto& param : *h.params) steps.push_back(std::string(h.head) + "|" + param);
+    for (const auto& s : steps) {
+        ResetCore();
+        PrgLst[1] = "42|21|1";  // a function for SOLVE and ∫
+        PrgLst[2] = "43|32";
+        line(10, s);
+        runAt(10);
+        EXPECT_NE(Global_Variables::errTitle, "ERROR: Program step") << s << ": " << Global_Variables::errMsg;
+        EXPECT_FALSE(SearchActive());
+    }
 }
