@@ -1,0 +1,199 @@
+// The display line: X laid out for the display, the program line, and the
+// two procedures that end number entry.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Settings_Vars.h"
+#include "tests/support/CoreFixture.h"
+
+namespace {
+using namespace Calculator;
+
+class DisplayLineTest : public CoreTest {};
+
+TEST_F(DisplayLineTest, ProgramLines) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"5", "-     5"},
+        {"36", "-    36"},
+        {"44|1", "-  44 1"},
+        {"44|.5", "-  44 .5"},
+        {"43|11", "- 43 11"},
+        {"U|44|11", "U 44 11"},
+        {"42|7|4", "-42, 7, 4"},
+        {"42|4|.5", "-42, 4,.5"},
+        {"43|22|1", "-43,22, 1"},
+        {"44|40|.5", "-44,40, .5"},
+        {"42|21|11", "-42,21,11"},
+        {"1|2|3|4", "-      "},
+        {"123", "-      "},
+        {"U|44|.5", "U 44 .5"},
+        {"U|4|11", "-      "},
+    };
+    for (const auto& [step, text] : cases) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(StepDisplayText(step), text);
+        PrgLst[7] = step;
+        prgLine = 7;
+        DisplayPrg();
+        EXPECT_EQ(dspLine, " 007" + text);
+    }
+}
+
+TEST_F(DisplayLineTest, ProgramLineNumbersAndEmptyLines) {
+    PrgLst[2] = "36";
+    const std::pair<std::int64_t, std::string> cases[] = {
+        {0, " 000"}, {2, " 002-    36"}, {3, " 003"}, {999, " 999"}, {1000, " 000"}, {-1, " 000"},
+    };
+    for (const auto& [line, text] : cases) {
+        prgLine = line;
+        DisplayPrg();
+        EXPECT_EQ(dspLine, text) << line;
+        EXPECT_EQ(prgLine, line < 0 || line > 999 ? 0 : line);
+    }
+}
+
+TEST_F(DisplayLineTest, EndOfEditingEnablesLiftEndOfEditNeutralDoesNot) {
+    for (bool neutral : {false, true}) {
+        SCOPED_TRACE(neutral);
+        bEdit = true;
+        bLift = false;
+        parVal = "5";
+        LastFn = "48";
+        neutral ? EndOfEditNeutral() : EndOfEditing();
+        EXPECT_FALSE(bEdit);
+        EXPECT_EQ(bLift, !neutral);
+        EXPECT_TRUE(parVal.empty());
+        EXPECT_TRUE(LastFn.empty());
+    }
+}
+
+TEST_F(DisplayLineTest, EndOfEntryKeepsOnlyTheSigmaPlusMarker) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"49", "49"}, {"43|49", ""}, {"36", ""}, {"48", ""}, {"42", ""},
+    };
+    for (const auto& [before, after] : cases) {
+        LastFn = before;
+        EndOfEditing();
+        EXPECT_EQ(LastFn, after) << before;
+        LastFn = before;
+        EndOfEditNeutral();
+        EXPECT_EQ(LastFn, after) << before;
+    }
+}
+
+TEST_F(DisplayLineTest, EndOfEntryShowsTheProgramLineInProgramMode) {
+    bPrgMode = true;
+    PrgLst[4] = "43|11";
+    prgLine = 4;
+    EndOfEditing();
+    EXPECT_EQ(dspLine, " 004- 43 11");
+    prgLine = 2000;
+    EndOfEditNeutral();
+    EXPECT_EQ(dspLine, " 000");
+    EXPECT_EQ(prgLine, 0);
+}
+
+TEST_F(DisplayLineTest, DescriptorShowsItsText) {
+    Matrix["B"] = DblMatrix(2, 3);
+    Stk[1] = RegStruct::Descriptor('B', 2, 3);
+    DisplayX();
+    EXPECT_EQ(dspLine, Global_Methods::DspReg(Stk[1]));
+}
+}  // namespace
+
+namespace {
+using namespace Calculator;
+
+class DisplayXTest : public CoreTest {
+protected:
+    void Restart() { SetUp(); }
+};
+
+TEST_F(DisplayXTest, NumbersLaidOutInEveryFormat) {
+    struct Case {
+        std::string format;
+        std::int64_t digits, decimals;
+        std::string decSep;
+        double x;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"FIX", 10, 4, ".", 12.34, "+12.3400    "},
+        {"FIX", 10, 4, ".", -1234.5, "-1,234.5000  "},
+        {"FIX", 10, 4, ".", 0, "+0.0000     "},
+        {"FIX", 10, 4, ".", 1.0 / 3.0, "+0.3333     "},
+        {"FIX", 10, 4, ".", 1e10, "+1.0000  +10"},
+        {"FIX", 10, 4, ".", 9.999999999e99, "+1.0000 +100"},
+        {"FIX", 10, 4, ".", -1e-120, "-0.0000     "},
+        {"FIX", 10, 4, ".", 9999999999.4, "+9,999,999,999."},
+        {"FIX", 12, 2, ".", 9999999999.4, "+9,999,999,999.40"},
+        {"FIX", 16, 4, ".", 123456789012.5, "+123,456,789,012.5000"},
+        {"FIX", 10, 0, ".", 2.5, "+3.         "},
+        {"FIX", 10, 4, ",", 1234.5678, "+1.234,5678  "},
+        {"FIX", 10, 4, ",", -1234567.5, "-1.234.567,500"},
+        {"SCI", 10, 4, ".", 1234.5678, "+1.2346  +03"},
+        {"SCI", 10, 4, ".", 0.00001, "+1.0000  -05"},
+        {"SCI", 10, 4, ",", -2.5, "-2,5000  +00"},
+        {"ENG", 10, 4, ".", 12345.678, "+12.346  +03"},
+        {"ENG", 10, 4, ".", 1.0 / 3.0, "+333.33  -03"},
+        {"ALL", 10, 4, ".", 2.5, "+2.5        "},
+        {"ALL", 10, 4, ".", 0, "+0.         "},
+        {"ALL", 10, 4, ".", 123456789.123, "+123,456,789.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format + " " + c.line);
+        Restart();
+        Settings_Vars::fixMode = c.format;
+        Settings_Vars::nDigits = c.digits;
+        Settings_Vars::nDecs = c.decimals;
+        Settings_Vars::decSep = c.decSep;
+        Settings_Vars::thSep = c.decSep == "." ? "," : ".";
+        Stk[1] = RegStruct::Real(c.x, 5);  // the imaginary part is never shown here
+        bFlag[8] = true;
+        DisplayX();
+        EXPECT_EQ(dspLine, c.line);
+    }
+}
+
+TEST_F(DisplayXTest, OverflowShowsNinesAndSetsTheFlag) {
+    struct Case {
+        std::int64_t digits;
+        double x;
+        std::string line;
+    };
+    const Case cases[] = {{10, 9.99999999999e99, "+9.999999+99"},
+                          {10, -1e250, "-9.999999+99"},
+                          {16, 1e100, "+9.999999999999+99"}};
+    for (const auto& [digits, x, line] : cases) {
+        Restart();
+        Settings_Vars::nDigits = digits;
+        Stk[1] = RegStruct::Real(x);
+        DisplayX();
+        EXPECT_EQ(dspLine, line);
+        EXPECT_TRUE(bFlag[9]);
+    }
+}
+
+TEST_F(DisplayXTest, NotANumberShowsTheFormattedTextAsItIs) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Stk[1] = RegStruct::Real(nan);
+    DisplayX();
+    EXPECT_EQ(dspLine, Global_Methods::Display(nan));
+}
+
+TEST_F(DisplayXTest, DescriptorText) {
+    Matrix["A"] = DblMatrix(2, 3);
+    Stk[1] = RegStruct::Descriptor('A', 7, 7);
+    EndOfEditing();
+    EXPECT_EQ(dspLine, "A 2, 3");
+    Stk[1] = RegStruct::Descriptor('C', 1, 1);
+    EndOfEditing();
+    EXPECT_EQ(dspLine, "C 0, 0");
+}
+}  // namespace
