@@ -89,9 +89,12 @@ bool FnSearch::Begin() {
     }
     // Recursion the walk cannot see (behind a loop, through GTO I): refused
     // here rather than recursing without end.
+    // The search in progress ends with the same reason: its retries would
+    // otherwise replace it by a message about its starting points.
     if (activeMark(kind_)) {
         bError = true;
         Global_Variables::errMsg = "Recursive at line →" + ProgramSupport::LineText(prgLine < 0 ? 0 : prgLine);
+        AbortSearch(Global_Variables::errMsg);
         return false;
     }
     entry_ = FetchLabel(parVal);
@@ -176,7 +179,7 @@ bool FnSearch::Interrupted() const { return StopRequested(); }
 void FnSearch::ReportInterrupted() const {
     bError = true;
     Global_Variables::errTitle = Title();
-    Global_Variables::errMsg = "Interrupted by a key press.";
+    Global_Variables::errMsg = StopReason();
 }
 
 void FnSearch::Finish() {

@@ -257,3 +257,21 @@ TEST_F(IntegratorTest, FailureLeftAtTheLowerLimitIsNotClearedByTheUpper) {
     EXPECT_TRUE(bError);
     EXPECT_EQ(errMsg, "Function error for Integral limits.");
 }
+
+TEST_F(IntegratorTest, IntegralReachedAgainThroughSolveIsRefused) {
+    // LBL A: SOLVE B, RTN; LBL B: ∫ A behind a GTO the walk cannot follow
+    // (GTO I), so neither walk sees the recursion ∫ A → SOLVE B → ∫ A.
+    IdxReg = RegStruct::Real(-7.0);  // GTO I goes to line 7
+    EnterProgram({"42|21|11", "42|10|12", "43|32", "42|21|12", "22|25", "43|32",
+                  "42|20|11", "43|32"});
+    limits(0.0, 1.0);
+    prgLine = 0;
+    integrate("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [∫y,x] A function.");
+    EXPECT_EQ(errMsg, "Recursive at line →007");
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_FALSE(SearchActive());
+    EXPECT_EQ(Stk[1].re, 1.0);
+    EXPECT_EQ(Stk[2].re, 0.0);
+}

@@ -176,9 +176,11 @@ TEST_F(SolverTest, SameKindReachedBehindALoopIsRefused) {
     solve("11");
     EXPECT_TRUE(bError);
     EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Recursive at line →005");
     EXPECT_EQ(prgLine, 0);
     EXPECT_TRUE(GsbRtn.empty());
     EXPECT_FALSE(SearchActive());
+    EXPECT_FALSE(StopRequested());
 }
 
 TEST_F(SolverTest, FailureAtTheInitialEstimatesRestoresTheCaller) {
