@@ -19,6 +19,9 @@ using Global_Variables::bError;
 // ∫ and an integrand SOLVE, but neither may reach itself again.
 bool activeSolve = false;
 bool activeIntegrate = false;
+// Steps run by the evaluations of the outermost search, for the
+// event-loop yields.
+std::int64_t evalSteps = 0;
 
 bool& activeMark(FnSearch::Kind kind) {
     return kind == FnSearch::Kind::Solve ? activeSolve : activeIntegrate;
@@ -49,14 +52,15 @@ double EvalFnLabel(std::int64_t line, double x) {
     for (int i = 4; i >= 1; --i) Stk[static_cast<std::size_t>(i)].re = x;
     GsbRtn.assign(1, line);
     prgLine = line;
-    std::int64_t steps = 0;
     while (!GsbRtn.empty()) {
         const std::int64_t before = prgLine;
         ExecuteCommand();
         // A refused GTO, GSB or malformed step keeps the pointer: it would
         // run again for ever.
         if (bError && prgLine == before) break;
-        if (++steps % kEvalYieldSteps == 0) Global_Variables::objPlatform->YieldEvents(10);
+        // Counted across evaluations: a long search inside a running
+        // program, which never blinks, can still be stopped.
+        if (++evalSteps % kEvalYieldSteps == 0) Global_Variables::objPlatform->YieldEvents(10);
         if (StopRequested()) {
             bError = true;
             break;
@@ -149,6 +153,7 @@ void FnSearch::SaveCaller() {
     callerRtn_ = GsbRtn;
     callerPrint_ = Global_Variables::bPrint;
     saved_ = true;
+    if (!SearchActive()) evalSteps = 0;
     BeginSearch();
     GsbRtn.assign(1, entry_);
     Global_Variables::bPrint = false;

@@ -16,7 +16,7 @@ void Key4220();  // ∫y,x label
 // error flag set.
 double EvalFnLabel(std::int64_t line, double x);
 
-// How often a long evaluation lets the event loop run, in steps.
+// How often evaluations let the event loop run, in steps.
 inline constexpr std::int64_t kEvalYieldSteps = 10000;
 
 // What SOLVE and ∫ share around their numeric work: the checks before the
