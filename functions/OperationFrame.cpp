@@ -1,0 +1,119 @@
+#include "functions/OperationFrame.h"
+
+#include <charconv>
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+
+namespace Calculator {
+namespace GV = Global_Variables;
+
+void PrintRow(const std::string& keyText, const std::string& valueText) {
+    if (GV::bPrint) GV::objTape->PrintKey(keyText, valueText);
+}
+
+void KeyedNumberRow() {
+    if (bEdit) PrintRow("", Global_Methods::DspReg(Stk[1]));
+}
+
+void SetTitle(const Operation& op) {
+    if (op.titleFirst) GV::errTitle = op.errTitle;
+}
+
+bool IsRefused(const Operation& op) {
+    switch (op.refuses) {
+    case Refuses::Nothing: return false;
+    case Refuses::MatrixInX: return Stk[1].isMatrix();
+    case Refuses::MatrixInXOrY: return Stk[1].isMatrix() || Stk[2].isMatrix();
+    }
+    return false;
+}
+
+void Refuse(const Operation& op) {
+    Refuse(op, op.errReason, op.onRefusal);
+}
+
+void Refuse(const Operation& op, const std::string& reason, Ending ending) {
+    GV::bError = true;
+    GV::errTitle = op.errTitle;
+    GV::errMsg = reason;
+    TakeEnding(ending, op);
+}
+
+void TakeEnding(Ending ending, const Operation& op) {
+    switch (ending) {
+    case Ending::Plain:
+        EndOfEditing();
+        break;
+    case Ending::ErrorRow:
+        EndOfEditing();
+        PrintRow(op.keyText, "Error");
+        break;
+    case Ending::ResultRow:
+        Succeed(op);
+        break;
+    case Ending::Silent:
+        break;
+    }
+}
+
+void Succeed(const Operation& op) {
+    EndOfEditing();
+    PrintRow(op.keyText, Global_Methods::DspReg(Stk[1]));
+}
+
+void OneOperand(const Operation& op, const UnaryRoutine& routine) {
+    KeyedNumberRow();
+    SetTitle(op);
+    if (IsRefused(op)) {
+        Refuse(op);
+        return;
+    }
+    const RegStruct result = routine(Stk[1]);
+    if (op.testsFailure && GV::bError) {
+        TakeEnding(op.onFailure, op);
+        return;
+    }
+    Stk[0] = Stk[1];
+    Stk[1] = result;
+    Succeed(op);
+}
+
+void TwoOperand(const Operation& op, const BinaryRoutine& routine) {
+    KeyedNumberRow();
+    SetTitle(op);
+    if (IsRefused(op)) {
+        Refuse(op);
+        return;
+    }
+    const RegStruct result = routine(Stk[2], Stk[1]);
+    if (op.testsFailure && GV::bError) {
+        TakeEnding(op.onFailure, op);
+        return;
+    }
+    Stk[0] = Stk[1];
+    Stk[2] = result;
+    DropStack();
+    Succeed(op);
+}
+
+void RecallForm(const Operation& op, const RegStruct& value) {
+    KeyedNumberRow();
+    if (bLift) LiftStack();
+    Stk[1] = value;
+    Succeed(op);
+}
+
+double ParameterValue(const std::string& text) {
+    double v = 0.0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    // from_chars takes a minus but no plus; a step read from a file may
+    // carry one.
+    if (first != last && *first == '+') ++first;
+    if (std::from_chars(first, last, v).ec != std::errc()) return 0.0;
+    return v;
+}
+}  // namespace Calculator
