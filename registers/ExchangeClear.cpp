@@ -7,6 +7,7 @@
 #include "numeric/Matrix_Fns.h"
 #include "registers/RegisterKeys.h"
 #include "registers/RegisterOperand.h"
+#include "functions/OperationFrame.h"
 #include "registers/RegisterTape.h"
 
 namespace Calculator {
@@ -19,7 +20,7 @@ void refuse(const std::string& reason) {
 
 void Key4204() {
     using Kind = RegisterOperand::Kind;
-    RegisterTape::KeyedNumberRow();
+    KeyedNumberRow();
     Global_Variables::errTitle = "ERROR: [X⇄] operation";
     RegisterOperand op = ResolveRegisterOperand(parVal);
     const RegStruct oldX = Stk[1];
@@ -54,15 +55,14 @@ void Key4204() {
         return refuse("Non-Existent Operation.");
     }
     std::string key = "[ X⇄ ] " + RegisterText(op, RegisterTextStyle::Exchange) + " =";
-    EndOfEditing();
-    RegisterTape::ResultRow(key);
+    SucceedRow(key);
 }
 
 void Key4234() {
-    RegisterTape::KeyedNumberRow();
+    KeyedNumberRow();
     for (auto& r : Regs) r = RegStruct::Real(0.0);
     IdxReg = RegStruct::Real(0.0);
     EndOfEditNeutral();
-    RegisterTape::ResultRow("Clear [ REG ]");
+    PrintXRow("Clear [ REG ]");
 }
 }  // namespace Calculator

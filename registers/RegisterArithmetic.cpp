@@ -8,6 +8,7 @@
 #include "numeric/Matrix_Fns.h"
 #include "registers/RegisterKeys.h"
 #include "registers/RegisterOperand.h"
+#include "functions/OperationFrame.h"
 #include "registers/RegisterTape.h"
 
 namespace Calculator {
@@ -73,8 +74,7 @@ void storeArithmetic(const ArithKey& k) {
         return RefuseRegisterOperand(op);
     }
     std::string row = key + RegisterText(op, RegisterTextStyle::StoArith) + " ";
-    EndOfEditing();
-    RegisterTape::ResultRow(row);
+    SucceedRow(row);
 }
 
 // X := X op register; the stack does not move.
@@ -97,8 +97,7 @@ void recallArithmetic(const ArithKey& k) {
     if (Global_Variables::bError) return;
     Stk[1] = result;
     std::string row = key + RegisterText(op, RegisterTextStyle::RclArith) + " ";
-    EndOfEditing();
-    RegisterTape::ResultRow(row);
+    SucceedRow(row);
 }
 }  // namespace
 

@@ -1,24 +1,19 @@
 #pragma once
-// Tape rows of the register and matrix keys.
+// Tape rows of the register and matrix keys, on the operation frame's.
 #include <string>
 
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
-#include "engine/Global_Variables.h"
+#include "functions/OperationFrame.h"
 
-namespace RegisterTape {
-// The number being keyed, logged before the operation's own row.
-inline void KeyedNumberRow() {
-    if (Global_Variables::bPrint && Calculator::bEdit)
-        Global_Variables::objTape->PrintKey("", Global_Methods::DspReg(Calculator::Stk[1]));
+namespace Calculator {
+// A row with the key text and the text of X, for the keys whose row comes
+// before their end of entry or after a refusal.
+inline void PrintXRow(const std::string& key) { PrintRow(key, Global_Methods::DspReg(Stk[1])); }
+// The frame's end of entry and result row under a key text built at run time.
+inline void SucceedRow(const std::string& key) {
+    Operation op;
+    op.keyText = key;
+    Succeed(op);
 }
-// A row with the key text and the text of X.
-inline void ResultRow(const std::string& key) {
-    if (Global_Variables::bPrint)
-        Global_Variables::objTape->PrintKey(key, Global_Methods::DspReg(Calculator::Stk[1]));
-}
-// A row with another value text.
-inline void Row(const std::string& key, const std::string& value) {
-    if (Global_Variables::bPrint) Global_Variables::objTape->PrintKey(key, value);
-}
-}  // namespace RegisterTape
+}  // namespace Calculator

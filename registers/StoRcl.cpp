@@ -5,6 +5,7 @@
 #include "numeric/Matrix_Fns.h"
 #include "registers/RegisterKeys.h"
 #include "registers/RegisterOperand.h"
+#include "functions/OperationFrame.h"
 #include "registers/RegisterTape.h"
 
 namespace Calculator {
@@ -29,8 +30,7 @@ void Key44() {
         return;
     }
     std::string key = "[STO] " + RegisterText(op, RegisterTextStyle::StoRcl) + " ";
-    EndOfEditing();
-    RegisterTape::ResultRow(key);
+    SucceedRow(key);
 }
 
 void Key45() {
@@ -58,7 +58,6 @@ void Key45() {
     // After ENTER, Σ+ or Σ− the recalled value enters as a real number.
     if (LastFn == "36" || LastFn == "49" || LastFn == "43|49") Stk[1].im = 0.0;
     std::string key = "[RCL] " + RegisterText(op, RegisterTextStyle::StoRcl) + " ";
-    EndOfEditing();
-    RegisterTape::ResultRow(key);
+    SucceedRow(key);
 }
 }  // namespace Calculator
