@@ -1,7 +1,7 @@
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "engine/DecimalPattern.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 
@@ -12,13 +12,9 @@ void refuse(const char* msg) {
     Global_Variables::errMsg = msg;
 }
 
-// x rounded to the given number of significant digits, decimally.
+// |x| rounded to the given number of significant digits, decimally.
 double roundSignificant(double x, int digits) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
-    double out = x;
-    std::from_chars(buf, res.ptr, out);
-    return out;
+    return DecimalPattern::Value(DecimalPattern::Scientific(std::fabs(x), digits - 1));
 }
 }  // namespace
 
@@ -41,8 +37,8 @@ double intPart(double x) {
     // The 11-digit snap absorbs the representation error of values such as
     // 2.99999999999; it must never change the digits of a whole number, so
     // it applies only while a decimal place is left beside the integer part.
-    double v = std::fabs(x) < 1e10 ? roundSignificant(x, 11) : x;
-    double t = std::floor(std::fabs(v));
+    const double a = std::fabs(x);
+    const double t = std::floor(a < 1e10 ? roundSignificant(a, 11) : a);
     return x < 0.0 ? -t : (x > 0.0 ? t : 0.0);
 }
 
@@ -83,11 +79,7 @@ double hypFn(double x, const std::string& name) {
 double roundTo(double x, std::int64_t n) {
     int k = n < 0 ? 0 : (n > 12 ? 12 : static_cast<int>(n));
     if (!std::isfinite(x)) return x;
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, k);
-    if (res.ec != std::errc()) return x;
-    double out = 0.0;
-    std::from_chars(buf, res.ptr, out);
+    const double out = DecimalPattern::Value(DecimalPattern::Fixed(std::fabs(x), k));
     return x < 0.0 ? -out : out;
 }
 

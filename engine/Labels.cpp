@@ -1,0 +1,173 @@
+#include "engine/Labels.h"
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/ProgramMemory.h"
+#include "engine/ProgramSupport.h"
+
+namespace Calculator {
+namespace {
+using ProgramSupport::KeyedNumberRow;
+using ProgramSupport::LetterOf;
+using ProgramSupport::LineText;
+using ProgramSupport::Row;
+
+void refuse(const std::string& title, const std::string& msg) {
+    Global_Variables::bError = true;
+    Global_Variables::errTitle = title;
+    Global_Variables::errMsg = msg;
+}
+
+// The label of GTO or GSB after the indirect forms are resolved.
+struct Target {
+    enum Kind { Label, LineNumber, Refused } kind = Label;
+    std::string text;  // label text for tape rows and messages
+};
+
+// Turns parVal into a label (in parVal), or a line number for a negative I;
+// "25" takes the label from I.
+Target resolveLabel(const std::string& title) {
+    Target t;
+    std::int64_t n = ProgramSupport::TextInt(parVal);
+    t.text = (n >= 11 && n <= 15) ? LetterOf(n) : parVal;
+    if (parVal != "25") return t;
+
+    t.text = "[ I ]";
+    if (IdxReg.isMatrix()) {
+        // The descriptor's letter names the label: "mA" gives "11".
+        const std::string letter = IdxReg.matrixLetter();
+        parVal = std::to_string(static_cast<int>(static_cast<unsigned char>(letter[0])) - 54);
+        return t;
+    }
+    std::int64_t k = Global_Methods::toInt64(Global_Methods::intPart(IdxReg.re));
+    if (k < 0) {
+        std::uint64_t mag = 0 - static_cast<std::uint64_t>(k);
+        parVal = std::to_string(mag);
+        t.kind = Target::LineNumber;
+    } else if (k <= 9) {
+        parVal = std::to_string(k);
+    } else if (k <= 19) {
+        parVal = "." + std::to_string(k - 10);
+    } else if (k <= 24) {
+        parVal = std::to_string(k - 9);
+    } else {
+        refuse(title, "Non-Existent Program Label.");
+        EndOfEditNeutral();
+        t.kind = Target::Refused;
+    }
+    return t;
+}
+
+// Sets the pointer to the line in parVal; the keyed number is taped by the
+// caller.
+void gotoLineNumber() {
+    std::int64_t n = ProgramSupport::TextInt(parVal);
+    if (n < 0 || n > kLastProgramLine) {
+        refuse("ERROR: [GTO] Line number", "Non-Existen Program Line");
+        return;
+    }
+    prgLine = n;
+    EndOfEditNeutral();
+    Row("[ GTO ] Line", LineText(prgLine));
+}
+}  // namespace
+
+std::int64_t FetchLabel(const std::string& label) {
+    const std::string target = "42|21|" + label;
+    std::int64_t start = (prgLine < 0 || prgLine >= kLastProgramLine) ? 1 : prgLine;
+    for (std::int64_t i = start; i <= kLastProgramLine; ++i)
+        if (PrgLst[static_cast<std::size_t>(i)] == target) return i;
+    for (std::int64_t i = 0; i <= start; ++i)
+        if (PrgLst[static_cast<std::size_t>(i)] == target) return i;
+    return -1;
+}
+
+void Key4221() {
+    KeyedNumberRow();
+    std::int64_t n = ProgramSupport::TextInt(parVal);
+    std::string text = (n >= 11 && n <= 15) ? "[ " + LetterOf(n) + " ]" : parVal;
+    EndOfEditing();
+    Row("[ LBL ] " + text, "");
+}
+
+void Key22() {
+    const std::string title = "ERROR: [GTO] label function.";
+    KeyedNumberRow();
+    Target t = resolveLabel(title);
+    if (t.kind == Target::Refused) return;
+    if (t.kind == Target::LineNumber) {
+        gotoLineNumber();
+        return;
+    }
+    std::int64_t line = FetchLabel(parVal);
+    EndOfEditing();
+    if (line < 0) {
+        refuse(title, "Label '" + t.text + "' Not Found.");
+        return;
+    }
+    prgLine = line;
+    Row("[ GTO ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
+}
+
+void Key32() {
+    const std::string title = "ERROR: [GSB] label function.";
+    KeyedNumberRow();
+    Target t = resolveLabel(title);
+    if (t.kind == Target::Refused) return;
+    if (t.kind == Target::LineNumber) {
+        gotoLineNumber();
+        return;
+    }
+    std::int64_t line = FetchLabel(parVal);
+    EndOfEditing();
+    if (line < 0) {
+        refuse(title, "Non-Existent Program Label.");
+        return;
+    }
+    if (GsbRtn.size() >= kMaxReturnDepth) {
+        refuse(title, "Too Many Nested Subroutines.");
+        return;
+    }
+    GsbRtn.push_back(prgLine);
+    prgLine = line;
+    Row("[ GSB ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
+}
+
+void Key4332() {
+    KeyedNumberRow();
+    if (GsbRtn.empty()) {
+        bPrgRun = false;
+        prgLine = 0;
+    } else {
+        prgLine = GsbRtn.back();
+        GsbRtn.pop_back();
+    }
+    if (prgLine < 1) {
+        bPrgRun = false;
+        prgLine = -1;
+    }
+    EndOfEditing();
+    Row("[ RTN ]->", "Line: " + LineText(prgLine));
+}
+
+void GotoLine() {
+    KeyedNumberRow();
+    gotoLineNumber();
+}
+
+void Key42() {
+    std::int64_t line = FetchLabel(parVal);
+    std::string letter = LetterOf(ProgramSupport::TextInt(parVal));
+    if (line < 0) {
+        prgLine = 0;
+        refuse("ERROR: [ f ] [ " + letter + " ] function.", "Non-Existent program label.");
+    } else {
+        prgLine = line;
+        Global_Variables::bError = false;
+    }
+    EndOfEditing();
+    Row("RUN Label [ " + letter + " ]", Global_Methods::DspReg(Stk[1]));
+}
+}  // namespace Calculator

@@ -1,0 +1,80 @@
+#include "engine/ProgramSupport.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/Calculator.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+
+namespace ProgramSupport {
+namespace {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double TextValue(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    // Find the longest prefix that is a decimal number: digits, one point,
+    // digits, then an exponent only when at least one digit follows its sign.
+    std::size_t start = i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    std::size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) ++j;
+            end = j;
+        }
+    }
+    double value = 0.0;
+    auto res = std::from_chars(text.data() + start, text.data() + end, value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: an exponent that large is
+        // saturated, one that small reads as 0.
+        bool tiny = false;
+        for (std::size_t k = start; k < end; ++k) {
+            if (text[k] == '-' && k > start) tiny = true;
+        }
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return negative ? -value : value;
+}
+
+std::int64_t TextInt(std::string_view text) { return Global_Methods::toInt64(TextValue(text)); }
+
+std::string LineText(std::int64_t line) {
+    // Magnitude computed unsigned so that the most negative value is safe.
+    std::uint64_t mag = line < 0 ? 0 - static_cast<std::uint64_t>(line) : static_cast<std::uint64_t>(line);
+    std::string digits = std::to_string(mag);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return (line < 0 ? "-" : "") + digits;
+}
+
+std::string LetterOf(std::int64_t code) {
+    if (code < 11 || code > 15) return {};
+    return std::string(1, static_cast<char>('A' + (code - 11)));
+}
+
+void SkipNextLine() {
+    if (Calculator::prgLine < std::numeric_limits<std::int64_t>::max()) ++Calculator::prgLine;
+}
+
+void KeyedNumberRow() {
+    if (Global_Variables::bPrint && Calculator::bEdit)
+        Global_Variables::objTape->PrintKey("", Global_Methods::DspReg(Calculator::Stk[1]));
+}
+
+void Row(const std::string& keyText, const std::string& valueText) {
+    if (Global_Variables::bPrint) Global_Variables::objTape->PrintKey(keyText, valueText);
+}
+}  // namespace ProgramSupport

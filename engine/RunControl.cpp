@@ -1,0 +1,86 @@
+#include "engine/RunControl.h"
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/ProgramMemory.h"
+#include "engine/ProgramSupport.h"
+#include "engine/Settings_Vars.h"
+
+namespace Calculator {
+using ProgramSupport::KeyedNumberRow;
+using ProgramSupport::Row;
+
+void Key31() {
+    KeyedNumberRow();
+    EndOfEditNeutral();
+    bPrgRun = false;
+    Row("[R/S]", "");
+}
+
+void Key4231() {
+    if (!bPrgRun) {
+        EndOfEditing();
+        return;
+    }
+    bPause = true;
+    EndOfEditNeutral();
+    Row("[PSE] →", Global_Methods::DspReg(Stk[1]));
+}
+
+void Key4331() {
+    if (!bPrgMode) {
+        bPrgMode = true;
+        Row("[ P/R ] -> ON", "");
+        DisplayPrg();
+        LastFn.clear();
+    } else {
+        bPrgMode = false;
+        prgLine = 0;
+        Row("[ P/R ] -> OFF", Global_Methods::DspReg(Stk[1]));
+    }
+    EndOfEditNeutral();
+}
+
+void Key4321() {
+    KeyedNumberRow();
+    if (prgLine < 1) {
+        // From the top, back to the last line that holds a step.
+        prgLine = 0;
+        for (std::int64_t i = kLastProgramLine; i > 0; --i) {
+            if (!PrgLst[static_cast<std::size_t>(i)].empty()) {
+                prgLine = i;
+                break;
+            }
+        }
+    } else {
+        --prgLine;
+    }
+    EndOfEditing();
+    DisplayPrg();
+    Row("[ BST ] ", "");
+}
+
+void Key4233() {
+    KeyedNumberRow();
+    if (bPrgMode) {
+        for (auto& line : PrgLst) line.clear();
+    }
+    prgLine = 0;
+    EndOfEditing();
+    Row("Clear [PRGM]", "");
+}
+
+void Key4345() {
+    KeyedNumberRow();
+    EndOfEditNeutral();
+    std::int64_t n = 0;
+    for (const auto& line : PrgLst) n += line.empty() ? 1 : 0;
+    const std::string count = ProgramSupport::LineText(n);
+    dspLine = " P-" + count + " r-99";
+    if (Settings_Vars::bSpeak)
+        Global_Variables::objPlatform->Speak(count + " Free program lines, 100 storage registers");
+    Row("[ MEM ] ", dspLine);
+}
+}  // namespace Calculator

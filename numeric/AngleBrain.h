@@ -1,0 +1,33 @@
+#pragma once
+// One angle, held in radians, with its conversions to and from the
+// calculator's angle units and trigonometric values that come out exact at
+// the quarter turns. Made for one use and dropped afterwards.
+#include <string>
+
+class AngleBrain {
+public:
+    // x read in unit: "DEG", "GRAD", "%" (a slope in percent), "DMS"
+    // (D.MMSSss), "DMd" (D.MMmm); any other unit is radians.
+    AngleBrain(double x, const std::string& unit);
+
+    // The angle in radians.
+    double value = 0.0;
+
+    // The angle read out in unit (the units of the constructor).
+    double ValueInUnit(const std::string& unit) const;
+
+    // Sine, cosine and tangent of the angle, exact at the multiples of a
+    // quarter turn and rounded to 16 significant digits.
+    double angleSIN() const;
+    double angleCOS() const;
+    double angleTAN() const;
+
+    // Inverse functions: set the angle and return it in the current angle
+    // mode. The arc sine and arc cosine refuse |x| > 1 and return x.
+    double angleASIN(double x);
+    double angleACOS(double x);
+    double angleATAN(double x);
+
+    // The angle of the point (x, y), returned in the current angle mode.
+    double PolarAngle(double x, double y);
+};

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "engine/Calculator.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
+#include "tests/support/CoreFixture.h"
+
+using Global_Methods::Display;
+using Global_Methods::DspReg;
+using Global_Methods::toUTF8;
+using Global_Methods::xStr;
+
+namespace {
+const double kInf = std::numeric_limits<double>::infinity();
+
+struct FormatRow {
+    double x;
+    const char* fix;
+    const char* sci;
+    const char* eng;
+    const char* all;
+};
+
+// Factory settings: 10 digits, 4 decimals, "." and ",".
+const std::vector<FormatRow> kFactoryRows = {
+    {0.0, "+0.0000", "+0.0000E+00", "+0.0000E+00", "+0."},
+    {2.5, "+2.5000", "+2.5000E+00", "+2.5000E+00", "+2.5"},
+    {-2.5, "-2.5000", "-2.5000E+00", "-2.5000E+00", "-2.5"},
+    {1234.5678, "+1,234.5678", "+1.2346E+03", "+1.2346E+03", "+1,234.5678"},
+    {12345.678, "+12,345.6780", "+1.2346E+04", "+12.346E+03", "+12,345.678"},
+    {1.23456789123e8, "+123,456,789.1", "+1.2346E+08", "+123.46E+06", "+123,456,789.1"},
+    {1.0 / 3.0, "+0.3333", "+3.3333E-01", "+333.33E-03", "+0.3333"},
+    {0.000123, "+0.0001", "+1.2300E-04", "+123.00E-06", "+0.0001"},
+    {0.00001, "+1.0000E-05", "+1.0000E-05", "+10.000E-06", "+1.0000E-05"},
+    {1e10, "+1.0000E+10", "+1.0000E+10", "+10.000E+09", "+1.0000E+10"},
+    {1.5e-50, "+1.5000E-50", "+1.5000E-50", "+15.000E-51", "+1.5000E-50"},
+    {-1e-120, "-0.0000", "-0.0000E+00", "-0.0000E+00", "-0."},
+    // Rounds to 10 digits below E+100, so no overflow; the formats round to 5.
+    {9.999999999e99, "+1.0000E+100", "+1.0000E+100", "+10.000E+99", "+1.0000E+100"},
+    {-0.0, "+0.0000", "+0.0000E+00", "+0.0000E+00", "+0."},
+};
+
+class FormattingTest : public CoreTest {
+protected:
+    static std::string in(const char* mode, double x) {
+        Settings_Vars::fixMode = mode;
+        return Display(x);
+    }
+    static void checkFactoryTable() {
+        for (const FormatRow& r : kFactoryRows) {
+            SCOPED_TRACE(r.x);
+            EXPECT_EQ(in("FIX", r.x), r.fix);
+            EXPECT_EQ(in("SCI", r.x), r.sci);
+            EXPECT_EQ(in("ENG", r.x), r.eng);
+            EXPECT_EQ(in("ALL", r.x), r.all);
+            EXPECT_FALSE(Calculator::bFlag[9]);
+        }
+    }
+};
+
+TEST_F(FormattingTest, FactorySettingsTable) {
+    checkFactoryTable();
+}
+
+TEST_F(FormattingTest, OverflowShowsNinesInEveryFormatAndSetsFlag9) {
+    for (const char* mode : {"FIX", "SCI", "ENG", "ALL"}) {
+        SCOPED_TRACE(mode);
+        Calculator::bFlag[9] = false;
+        EXPECT_EQ(in(mode, 9.99999999999e99), "+9.999999E+99");
+        EXPECT_TRUE(Calculator::bFlag[9]);
+        EXPECT_EQ(in(mode, -1e200), "-9.999999E+99");
+    }
+    Settings_Vars::nDigits = 16;
+    EXPECT_EQ(in("FIX", 1e100), "+9.999999999999E+99");
+}
+
+TEST_F(FormattingTest, InfinityIsAnOverflowWithItsSign) {
+    EXPECT_EQ(in("FIX", kInf), "+9.999999E+99");
+    EXPECT_TRUE(Calculator::bFlag[9]);
+    EXPECT_EQ(in("ENG", -kInf), "-9.999999E+99");
+}
+
+TEST_F(FormattingTest, NotANumberShowsErrorWithoutOverflow) {
+    for (const char* mode : {"FIX", "SCI", "ENG", "ALL"}) {
+        EXPECT_EQ(in(mode, std::nan("")), "+Error");
+        EXPECT_EQ(in(mode, -std::nan("")), "+Error");
+    }
+    EXPECT_FALSE(Calculator::bFlag[9]);
+}
+
+TEST_F(FormattingTest, UnknownFormatIsRepairedToFix) {
+    EXPECT_EQ(in("XYZ", 2.5), "+2.5000");
+    EXPECT_EQ(Settings_Vars::fixMode, "FIX");
+}
+
+struct CaseRow {
+    const char* mode;
+    std::int64_t digits;
+    std::int64_t decs;
+    const char* decSep;
+    double x;
+    const char* text;
+};
+
+TEST_F(FormattingTest, FurtherCases) {
+    const std::vector<CaseRow> rows = {
+        {"FIX", 10, 0, ".", 2.5, "+3."},  // raised before rounding, so halves go up
+        {"FIX", 10, 0, ".", 0.5, "+5.E-01"},
+        {"FIX", 12, 2, ".", 1234.5678, "+1,234.57"},
+        {"FIX", 12, 2, ".", 9999999999.4, "+9,999,999,999.40"},
+        {"FIX", 10, 4, ".", 9999999999.4, "+9,999,999,999."},
+        {"FIX", 10, 4, ",", 1234.5678, "+1.234,5678"},
+        {"ENG", 16, 15, ".", 1.0, "+1.00000000000E+00"},
+        {"ENG", 10, 0, ".", 12.0, "+10.E+00"},
+        {"ENG", 10, 4, ".", 9.99996, "+10.000E+00"},
+        {"ENG", 10, 4, ",", 1234567.0, "+1,2346E+06"},
+        {"SCI", 10, 0, ".", 0.5, "+5.E-01"},
+        {"SCI", 10, 15, ".", 1.0 / 3.0, "+3.333333333333333E-01"},
+        {"SCI", 10, 4, ",", -1234.5678, "-1,2346E+03"},
+        {"ALL", 10, 4, ",", 1234.5678, "+1.234,5678"},
+        {"ALL", 16, 15, ".", 0.1, "+0.1"},
+        {"ALL", 10, 9, ".", 1.0 / 3.0, "+0.333333333"},
+        {"ALL", 10, 0, ".", 2.5, "+3."},
+        {"FIX", 16, 15, ".", 1234567.25, "+1,234,567.250000000"},
+        // Just below the 10-digit limit the 11-digit snap rounds the integer
+        // part up to eleven digits: no decimals are left, and none is lost.
+        {"FIX", 10, 4, ".", 9999999999.99, "+10,000,000,000."},
+        // Rounding that carries into a new leading digit.
+        {"FIX", 10, 4, ".", 9.99996, "+10.0000"},
+        {"SCI", 10, 4, ".", 9.99995, "+1.0000E+01"},
+        {"ALL", 10, 4, ".", 0.99999, "+1."},
+        {"ALL", 10, 4, ".", 999999.99999, "+1,000,000."},
+        // A half goes up in every format, by the digits the value was keyed with.
+        {"SCI", 10, 1, ".", 0.125, "+1.3E-01"},
+        {"SCI", 10, 4, ".", 1.00005, "+1.0001E+00"},
+        {"ENG", 10, 4, ".", 2.00005e4, "+20.001E+03"},
+        {"ALL", 10, 2, ".", 2.675, "+2.68"},
+    };
+    for (const CaseRow& r : rows) {
+        SCOPED_TRACE(std::string(r.mode) + " " + std::to_string(r.digits) + "/" + std::to_string(r.decs) + " " + r.text);
+        Settings_Vars::nDigits = r.digits;
+        Settings_Vars::nDecs = r.decs;
+        Settings_Vars::decSep = r.decSep;
+        Settings_Vars::thSep = std::string(r.decSep) == "," ? "." : ",";
+        EXPECT_EQ(in(r.mode, r.x), r.text);
+    }
+}
+
+TEST_F(FormattingTest, UnderflowKeepsTheSign) {
+    EXPECT_EQ(in("FIX", -1e-100), "-0.0000");
+    EXPECT_EQ(in("FIX", 9.9999999999e-100), "+1.0000E-99");  // rounds up into range
+    EXPECT_EQ(in("SCI", 5e-324), "+0.0000E+00");
+}
+
+TEST_F(FormattingTest, DspRegOfNumbersAndDescriptors) {
+    RegStruct c;  // a complex result carries the empty tag
+    c.re = 1.0;
+    c.im = -2.0;
+    Calculator::bFlag[8] = true;
+    EXPECT_EQ(DspReg(c), "+1.0000-i•2.0000");
+    EXPECT_EQ(DspReg(RegStruct::Real(2.5)), "+2.5000+i•0.0000");
+    Calculator::bFlag[8] = false;
+    EXPECT_EQ(DspReg(c), "+1.0000");
+
+    Calculator::Matrix["A"] = DblMatrix(2, 3);
+    // The counts come from the stored array, not from the cell.
+    EXPECT_EQ(DspReg(RegStruct::Descriptor('A', 7, 7)), "A 2, 3");
+    Calculator::Matrix.erase("C");
+    EXPECT_EQ(DspReg(RegStruct::Descriptor('C', 1, 1)), "C 0, 0");
+    Calculator::bFlag[8] = true;
+    EXPECT_EQ(DspReg(RegStruct::Descriptor('A', 2, 3)), "A 2, 3");
+}
+
+TEST_F(FormattingTest, ExchangeText) {
+    const std::vector<std::pair<double, const char*>> rows = {
+        {0.0, "+0.0E+00"},
+        {1.0, "+1.0E+00"},
+        {-2.5, "-2.5E+00"},
+        {12.5, "+1.25E+01"},
+        {1234.5678, "+1.2345678E+03"},
+        {1.0 / 3.0, "+3.333333333333333E-01"},
+        {1e100, "+1.0E+100"},
+        {-1.5e-300, "-1.5E-300"},
+        {0.1, "+1.0E-01"},
+        {kInf, "+inf"},
+        {-kInf, "-inf"},
+        {std::nan(""), "+nan"},
+    };
+    for (const auto& [x, text] : rows) EXPECT_EQ(xStr(x), text);
+}
+
+TEST_F(FormattingTest, ExchangeTextIgnoresTheSettings) {
+    Settings_Vars::decSep = ",";
+    Settings_Vars::thSep = ".";
+    Settings_Vars::nDigits = 16;
+    Settings_Vars::nDecs = 0;
+    EXPECT_EQ(xStr(1234.5678), "+1.2345678E+03");
+    EXPECT_EQ(toUTF8(RegStruct::Real(2.5)), "r|+2.5E+00|+0.0E+00");
+    EXPECT_EQ(toUTF8(RegStruct::Descriptor('B', 2, 3)), "mB|+2.0E+00|+3.0E+00");
+    EXPECT_EQ(toUTF8(RegStruct{}), "|+0.0E+00|+0.0E+00");
+}
+
+// A process locale that writes "," for the decimal point and "." between
+// groups must not reach any value text. The C++ global locale is given a
+// comma numpunct; the C locale too when the machine has one with a comma.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+class CommaLocaleTest : public FormattingTest {
+protected:
+    void SetUp() override {
+        FormattingTest::SetUp();
+        saved_ = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+        const char* c = std::setlocale(LC_ALL, nullptr);
+        savedC_ = c ? c : "C";
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
+            if (std::setlocale(LC_ALL, name)) break;
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, savedC_.c_str());
+        std::locale::global(saved_);
+        FormattingTest::TearDown();
+    }
+
+private:
+    std::locale saved_;
+    std::string savedC_;
+};
+
+TEST_F(CommaLocaleTest, TextsKeepTheSettingsSeparators) {
+    checkFactoryTable();
+    EXPECT_EQ(xStr(1234.5678), "+1.2345678E+03");
+    EXPECT_EQ(Global_Methods::roundTo(2.567, 2), 2.57);
+    Settings_Vars::decSep = ",";
+    Settings_Vars::thSep = ".";
+    EXPECT_EQ(in("FIX", 1234.5678), "+1.234,5678");
+    EXPECT_EQ(in("ALL", 1.23456789123e8), "+123.456.789,1");
+}
+}  // namespace
