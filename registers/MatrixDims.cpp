@@ -60,7 +60,9 @@ void Key4223() {
     }
     std::int64_t rows = countOf(Stk[2].re);
     std::int64_t cols = countOf(Stk[1].re);
-    if (cols == 0) rows = 0;
+    // A matrix without elements is 0 by 0 (rows 0 with columns left would
+    // show a column count that no element backs).
+    if (cols == 0 || rows == 0) rows = cols = 0;
     // rows × cols > 100, without forming a product that could overflow.
     if (cols != 0 && rows > 100 / cols) {
         refuse("Number of Elements > 100.");

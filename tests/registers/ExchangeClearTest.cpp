@@ -65,7 +65,7 @@ TEST_F(ExchangeClearTest, ExchangeWithAnElementMovesTheRealPartOnly) {
     EXPECT_EQ(Stk[1].re, 5);
     EXPECT_EQ(Stk[1].im, 4);
     EXPECT_EQ(Stk[1].tag(), "c");
-    EXPECT_EQ(tape.rows.back().first, "[ X⇄ ] A(1,1) =");
+    EXPECT_EQ(tape.rows.back(), Row("[ X⇄ ] A(1,1) =", "+5.0000+i•4.0000"));
 
     IdxReg = RegStruct::Descriptor('B', 0, 0);
     Position(2, 1);

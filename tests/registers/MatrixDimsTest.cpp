@@ -29,6 +29,7 @@ TEST_F(MatrixDimsTest, DimensionFromYAndX) {
     const Case cases[] = {
         {2, 3, 2, 3, "A(2,3)"},   {2.9, -3.2, 2, 3, "A(2,3)"}, {10, 10, 10, 10, "A(10,10)"},
         {-1, 100, 1, 100, "A(1,100)"}, {500, 0, 0, 0, "A(0,0)"}, {0.5, 0.9, 0, 0, "A(0,0)"},
+        {0, 5, 0, 0, "A(0,0)"},
     };
     for (const Case& c : cases) {
         Reset();
@@ -37,8 +38,8 @@ TEST_F(MatrixDimsTest, DimensionFromYAndX) {
         Run(Key4223, "11");
         ExpectNoError();
         ASSERT_TRUE(Matrix.contains("A"));
-        EXPECT_EQ(Matrix["A"].empty() ? 0u : Matrix["A"].rows, c.rows) << c.text;
-        EXPECT_EQ(Matrix["A"].empty() ? 0u : Matrix["A"].cols, c.cols) << c.text;
+        EXPECT_EQ(Matrix["A"].rows, c.rows) << c.text;
+        EXPECT_EQ(Matrix["A"].cols, c.cols) << c.text;
         for (double e : Matrix["A"].v) EXPECT_EQ(e, 0);
         EXPECT_EQ(Stk[1].re, c.x);
         EXPECT_EQ(Stk[2].re, c.y);
@@ -148,7 +149,7 @@ TEST_F(MatrixDimsTest, RecallDimensionsLiftsOnceOrTwice) {
     EXPECT_EQ(Stk[4].re, 8);
     EXPECT_EQ(Stk[0].re, 1);
     EXPECT_TRUE(bLift);
-    ExpectRows({{"[ RCL ][ DIM ] A", XText()}});
+    ExpectRows({{"[ RCL ][ DIM ] A", "+3.0000"}});
 
     SetStack(7, 7, 8, 9);  // after ENTER
     bLift = false;
@@ -272,7 +273,7 @@ TEST_F(MatrixDimsTest, RecallMatrixObeysStackLift) {
     Run(Key4516, "14");
     EXPECT_EQ(Stk[1], RegStruct::Descriptor('D', 1, 3));
     EXPECT_EQ(Stk[2].re, 5);
-    ExpectRows({{"[ RCL ][MATRIX]", XText()}});
+    ExpectRows({{"[ RCL ][MATRIX]", "D 1, 3"}});
     Run(Key4516, "12");
     EXPECT_EQ(Stk[1], RegStruct::Descriptor('B', 0, 0));
     EXPECT_EQ(Stk[2], RegStruct::Descriptor('D', 1, 3));

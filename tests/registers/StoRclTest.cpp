@@ -182,6 +182,6 @@ TEST_F(StoRclTest, StoreWhileKeyingWritesOnlyItsOwnRow) {
     Keying(12);
     Run(Key44, "1");
     EXPECT_FALSE(bEdit);
-    ExpectRows({{"[STO] 1 ", Text(RegStruct::Real(12))}});
+    ExpectRows({{"[STO] 1 ", "+12.0000"}});
 }
 }  // namespace
