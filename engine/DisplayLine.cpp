@@ -1,20 +1,165 @@
-// Placeholder until number entry and the display line are built.
 #include "engine/DisplayLine.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
+#include "engine/Settings_Vars.h"
 
 namespace Calculator {
-void DisplayX() { dspLine = Global_Methods::DspReg(Stk[1]); }
-void DisplayEdit() { dspLine = editNum; }
-void DisplayPrg() { dspLine = PrgLst[prgLine < 0 || prgLine > 999 ? 0 : prgLine]; }
-void EndOfEditing() {
-    bEdit = false;
-    bLift = true;
-    if (bPrgMode) DisplayPrg(); else DisplayX();
+namespace {
+// The integer digits of a text (its sign and any separators skipped)
+// without leading zeros, grouped in threes with the grouping separator.
+// Done on the digits themselves rather than through a double, so a keyed
+// mantissa of 16 digits shows exactly as keyed.
+std::string GroupedDigits(std::string_view text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+    if (digits.empty()) digits = "0";
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += Settings_Vars::thSep;
+        out += digits[i];
+    }
+    return out;
 }
+
+// The fraction text padded with 16 blanks and cut to the width the
+// integer digits and the exponent leave of the digit budget.
+std::string FractionField(const std::string& fraction, std::int64_t intDigits,
+                          std::size_t expLength) {
+    const std::int64_t width =
+        Settings_Vars::nDigits - intDigits - static_cast<std::int64_t>(expLength);
+    if (width <= 0) return {};
+    return (fraction + std::string(16, ' ')).substr(0, static_cast<std::size_t>(width));
+}
+
+std::string NumberLine(const std::string& sign, std::string_view integer,
+                       const std::string& fraction, const std::string& exponent,
+                       std::int64_t intDigits) {
+    return sign + GroupedDigits(integer) + Settings_Vars::decSep +
+           FractionField(fraction, intDigits, exponent.size()) + exponent;
+}
+
+std::string RemoveAll(std::string s, const std::string& what) {
+    if (what.empty()) return s;
+    for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p)) s.erase(p, what.size());
+    return s;
+}
+
+// Length in characters of a UTF-8 text.
+std::size_t CharCount(std::string_view s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::vector<std::string> SplitFields(const std::string& step) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const auto bar = step.find('|', start);
+        fields.push_back(step.substr(start, bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return fields;
+}
+
+std::string ThreeDigits(std::int64_t n) {
+    std::string s = std::to_string(n);
+    return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
+}
+}  // namespace
+
+void DisplayX() {
+    const RegStruct& x = Stk[1];
+    if (x.isMatrix()) {
+        dspLine = Global_Methods::DspReg(x);
+        return;
+    }
+    const std::string s = Global_Methods::Display(x.re);
+    const std::string& dec = Settings_Vars::decSep;
+    const auto e = s.find('E');
+    auto sep = dec.empty() ? std::string::npos : s.find(dec);
+    if (sep != std::string::npos && e != std::string::npos && sep > e) sep = std::string::npos;
+    // The integer text runs to the separator (or to the exponent when a
+    // text comes without separator).
+    const std::string integer = RemoveAll(s.substr(0, sep == std::string::npos ? e : sep),
+                                          Settings_Vars::thSep);
+    std::string fraction;
+    if (sep != std::string::npos) {
+        const auto from = sep + dec.size();
+        fraction = s.substr(from, e == std::string::npos ? std::string::npos : e - from);
+    }
+    const std::string exponent = e == std::string::npos ? std::string() : s.substr(e + 1);
+    const auto intDigits = static_cast<std::int64_t>(integer.size()) - 1;
+    dspLine = NumberLine(s.substr(0, 1), integer, fraction, exponent, intDigits);
+}
+
+void DisplayEdit() {
+    dspLine.clear();
+    std::string m = editNum;
+    std::string exponent;
+    if (const auto e = m.find('E'); e != std::string::npos) {
+        exponent = m.substr(e + 1);
+        m.erase(e);
+    }
+    std::string fraction;
+    if (const auto p = m.find('.'); p != std::string::npos) {
+        fraction = m.substr(p + 1);
+        m.erase(p);
+    }
+    const auto intDigits = std::max<std::int64_t>(static_cast<std::int64_t>(m.size()) - 1, 0);
+    // The sign comes from X, so a keyed "-0" shows no minus.
+    const std::string sign = Stk[1].re < 0 ? "-" : "+";
+    dspLine = NumberLine(sign, m, fraction, exponent, intDigits);
+}
+
+std::string StepDisplayText(const std::string& step) {
+    if (step.empty()) return {};
+    const auto fields = SplitFields(step);
+    std::string f1, f2, f3;
+    switch (fields.size()) {
+    case 3: f1 = fields[0]; f2 = fields[1]; f3 = fields[2]; break;
+    case 2: f2 = fields[0]; f3 = fields[1]; break;
+    case 1: f3 = fields[0]; break;
+    default: break;
+    }
+    const auto l1 = CharCount(f1), l2 = CharCount(f2), l3 = CharCount(f3);
+    const bool dotted = f3.find('.') != std::string::npos;
+    if (l1 == 0 && l2 == 0 && l3 == 1) return "-     " + f3;
+    if (l1 == 0 && l2 == 0 && l3 == 2) return "-    " + f3;
+    if (l1 == 0 && l2 == 2 && l3 == 1) return "-  " + f2 + " " + f3;
+    if (l1 == 0 && l2 == 2 && dotted) return "-  " + f2 + " " + f3;
+    if (l1 == 0 && l2 == 2 && l3 == 2) return "- " + f2 + " " + f3;
+    if (f1 == "U" && l2 == 2 && l3 == 2) return "U " + f2 + " " + f3;
+    if (l1 == 2 && l2 == 1 && l3 == 1) return "-" + f1 + ", " + f2 + ", " + f3;
+    if (l1 == 2 && l2 == 1 && l3 == 2) return "-" + f1 + ", " + f2 + "," + f3;
+    if (l1 == 2 && l2 == 2 && l3 == 1) return "-" + f1 + "," + f2 + ", " + f3;
+    if (l1 == 2 && l2 == 2 && dotted) return "-" + f1 + "," + f2 + ", " + f3;
+    if (l1 == 2 && l2 == 2 && l3 == 2) return "-" + f1 + "," + f2 + "," + f3;
+    return "-      ";
+}
+
+void DisplayPrg() {
+    if (prgLine < 0 || prgLine >= kProgramLines) prgLine = 0;
+    dspLine = " " + ThreeDigits(prgLine) + StepDisplayText(PrgLst[static_cast<std::size_t>(prgLine)]);
+}
+
 void EndOfEditNeutral() {
     bEdit = false;
+    parVal.clear();
+    if (LastFn != "49") LastFn.clear();
     if (bPrgMode) DisplayPrg(); else DisplayX();
+}
+
+void EndOfEditing() {
+    bLift = true;
+    EndOfEditNeutral();
 }
 }  // namespace Calculator

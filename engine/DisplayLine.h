@@ -1,14 +1,21 @@
 #pragma once
 // The display line and the end of number entry.
+#include <string>
+
 namespace Calculator {
 // Sets dspLine from X.
 void DisplayX();
 // Sets dspLine from the number being keyed.
 void DisplayEdit();
-// Sets dspLine from the current program line.
+// Sets dspLine from the current program line (bringing prgLine back into
+// 0..999 first).
 void DisplayPrg();
 // Ends entry, enables stack lift and rebuilds the display line.
 void EndOfEditing();
 // Ends entry, leaving stack lift as the operation set it.
 void EndOfEditNeutral();
+
+// The display text of one program step, as DisplayPrg lays it out after
+// the line number (empty for an empty line).
+std::string StepDisplayText(const std::string& step);
 }  // namespace Calculator

@@ -53,8 +53,9 @@ AngleBrain::AngleBrain(double x, const std::string& unit) {
         value = std::atan(x / 100);
     } else if (unit == "DMS") {
         double s = x < 0 ? -1.0 : 1.0;
-        // The small offset keeps a D.MMSS number stored just below its
-        // digits (12.3045 as 12.30449999...) from losing a second.
+        // The small offset lifts a D.MMSS number stored just below its
+        // digits (12.3045 as 12.30449999...) back over its minutes and
+        // seconds before they are cut out.
         double a = std::fabs(x) + 1E-11;
         double d = intPart(a);
         double m = intPart(fracPart(a) * 100);

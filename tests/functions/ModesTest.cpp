@@ -60,14 +60,16 @@ struct FormatCase {
     const char* mode;
     std::int64_t decs;
     const char* keyText;
+    const char* valueText;
 };
 
 TEST_F(ModesTest, FormatWithADigit) {
     const FormatCase cases[] = {
-        {Key4207, "7", "FIX", 7, "[ FIX ] [ 7 ] →"},
-        {Key4208, "2", "SCI", 2, "[ SCI ] [ 2 ] →"},
-        {Key4209, "0", "ENG", 0, "[ ENG ] [ 0 ] →"},
-        {Key4207, "9", "FIX", 9, "[ FIX ] [ 9 ] →"},
+        {Key4207, "7", "FIX", 7, "[ FIX ] [ 7 ] →", "+1,234.567800"},
+        {Key4208, "2", "SCI", 2, "[ SCI ] [ 2 ] →", "+1.23E+03"},
+        {Key4209, "0", "ENG", 0, "[ ENG ] [ 0 ] →", "+1.E+03"},
+        {Key4207, "9", "FIX", 9, "[ FIX ] [ 9 ] →", "+1,234.567800"},
+        {Key4207, "0", "FIX", 0, "[ FIX ] [ 0 ] →", "+1,235."},
     };
     PrintOn();
     for (const auto& c : cases) {
@@ -82,7 +84,7 @@ TEST_F(ModesTest, FormatWithADigit) {
         EXPECT_EQ(X().re, 1234.5678);
         EXPECT_EQ(LastX().re, 9);
         // The value text is already in the new format.
-        EXPECT_EQ(tape.rows, (Rows{{c.keyText, Global_Methods::DspReg(X())}}));
+        EXPECT_EQ(tape.rows, (Rows{{c.keyText, c.valueText}}));
     }
 }
 

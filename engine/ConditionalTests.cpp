@@ -1,0 +1,98 @@
+#include "engine/ConditionalTests.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Variables.h"
+#include "engine/ProgramSupport.h"
+
+namespace Calculator {
+namespace {
+// Tapes the answer and skips the next line when the condition is false.
+void answer(const std::string& keyText, bool holds) {
+    ProgramSupport::Row(keyText, holds ? "YES" : "NO");
+    if (!holds) ProgramSupport::SkipNextLine();
+}
+
+void refuse(const char* title, const char* msg) {
+    Global_Variables::bError = true;
+    Global_Variables::errTitle = title;
+    Global_Variables::errMsg = msg;
+}
+
+struct Condition {
+    const char* text;  // empty for a number without a test: always true
+    bool holds;
+};
+
+// The ten comparisons on numbers; the imaginary parts count in complex mode
+// for the (in)equality tests only.
+Condition numberTest(std::int64_t n, const RegStruct& x, const RegStruct& y) {
+    const bool complex = bFlag[8];
+    switch (n) {
+    case 0: return {"[X ≠ 0]", x.re != 0 || (complex && x.im != 0)};
+    case 1: return {"[X > 0]", x.re > 0};
+    case 2: return {"[X < 0]", x.re < 0};
+    case 3: return {"[X ≥ 0]", x.re >= 0};
+    case 4: return {"[X ≤ 0]", x.re <= 0};
+    case 5: return {"[X=Y]", x.re == y.re && (!complex || x.im == y.im)};
+    case 6: return {"[X≠Y]", x.re != y.re || (complex && x.im != y.im)};
+    case 7: return {"[X>Y]", x.re > y.re};
+    case 8: return {"[X<Y]", x.re < y.re};
+    case 9: return {"[X≥Y]", x.re >= y.re};
+    default: return {"", true};
+    }
+}
+}  // namespace
+
+void Key4320() {
+    ProgramSupport::KeyedNumberRow();
+    const RegStruct x = Stk[1];
+    if (x.isMatrix()) {
+        answer("[ X = 0? ]→", false);
+        EndOfEditing();
+        return;
+    }
+    EndOfEditing();
+    answer("[ X = 0? ]→", x.re == 0 && x.im == 0);
+}
+
+void Key4310() {
+    ProgramSupport::KeyedNumberRow();
+    const RegStruct x = Stk[1];
+    const RegStruct y = Stk[2];
+    if (x.isMatrix() || y.isMatrix()) {
+        refuse("ERROR: [X≤Y?]  test.", "Can't be used with Matrix arguments.");
+        EndOfEditing();
+        return;
+    }
+    answer("[ X≤Y? ]→", x.re <= y.re);
+    EndOfEditing();
+}
+
+void Key4330() {
+    ProgramSupport::KeyedNumberRow();
+    std::string keyText = "[TEST][" + parVal + "]→";
+    const std::int64_t n = ProgramSupport::TextInt(parVal);
+    EndOfEditing();
+    const RegStruct x = Stk[1];
+    const RegStruct y = Stk[2];
+    Condition c;
+    if (x.isMatrix() || y.isMatrix()) {
+        // A descriptor equals only a descriptor of the same matrix.
+        switch (n) {
+        case 0: c = {"[X ≠ 0]", x.isMatrix() || numberTest(0, x, y).holds}; break;
+        case 5: c = {"[X=Y]", x.tag() == y.tag()}; break;
+        case 6: c = {"[X≠Y]", x.tag() != y.tag()}; break;
+        default:
+            refuse("ERROR: [ TEST ] condition.", "Can't Test with Matrix arguments");
+            return;
+        }
+    } else {
+        c = numberTest(n, x, y);
+    }
+    answer(keyText + c.text, c.holds);
+}
+}  // namespace Calculator

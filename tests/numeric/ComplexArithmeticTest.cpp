@@ -1,0 +1,151 @@
+#include <limits>
+
+#include "engine/Settings_Vars.h"
+#include "tests/numeric/ComplexTestSupport.h"
+
+namespace {
+using namespace Complex_Fns;
+
+class ComplexArithmeticTest : public ComplexTest {};
+
+TEST_F(ComplexArithmeticTest, SumAndDifferenceKeepTheFirstTag) {
+    complexMode(false);
+    // Real mode: the imaginary parts take no part.
+    expectValue(cAdd(val(3), val(4)), 7, 0, "r");
+    expectValue(cAdd(val(3, 1, "c"), val(4, 2)), 7, 0, "r");
+    expectValue(cDif(val(3, 1, "c"), val(4, 2)), -1, 0, "r");
+
+    complexMode(true);
+    expectValue(cAdd(val(1, 2, "c"), val(3, -2)), 4, 0, "r");
+    expectValue(cAdd(val(1, 2, "c"), val(1)), 2, 2, "c");
+    expectValue(cAdd(val(1, 2, ""), val(1)), 2, 2, "");
+    expectValue(cDif(val(1, 2, "c"), val(3, -2)), -2, 4, "c");
+    expectValue(cDif(val(1, 2, ""), val(3, 2)), -2, 0, "r");
+    expectNoError();
+}
+
+TEST_F(ComplexArithmeticTest, Product) {
+    complexMode(true);
+    expectValue(cMult(val(1, 2), val(3, 4)), -5, 10, "");
+    expectValue(cMult(val(0, 1), val(0, 1)), -1, 0, "r");
+    RegStruct x = val(1, 1);
+    expectValue(cMult(x, x), 0, 2, "");
+    // A copy would keep "c"; the product is a new value.
+    expectValue(cMult(val(2, 1, "c"), val(3, 0, "c")), 6, 3, "");
+
+    complexMode(false);
+    expectValue(cMult(val(2, 5), val(3, 7)), 6, 0, "r");
+}
+
+TEST_F(ComplexArithmeticTest, Quotient) {
+    complexMode(true);
+    expectValue(cDiv(val(1, 1), val(1, -1)), 0, 1, "");
+    expectValue(cDiv(val(-5, 10), val(3, 4)), 1, 2, "");
+    complexMode(false);
+    expectValue(cDiv(val(0), val(5)), 0, 0, "r");
+    expectValue(cDiv(val(7, 3), val(2, 9)), 3.5, 0, "r");
+    // A divisor with only an imaginary part passes the zero test; the real
+    // parts are then divided as floating-point numbers.
+    RegStruct q = cDiv(val(5), val(0, 2));
+    EXPECT_EQ(q.re, std::numeric_limits<double>::infinity());
+    expectNoError();
+}
+
+TEST_F(ComplexArithmeticTest, QuotientRefusesAZeroDivisor) {
+    for (bool mode : {false, true}) {
+        complexMode(mode);
+        RegStruct a = val(6, 1, "c");
+        EXPECT_EQ(cDiv(a, val(0, 0)), a);
+        expectRefusal("ERROR: [ ÷ ] operation", "Divisor Magnitude = 0.0");
+    }
+    // The test is on the sum of squares as computed: these underflow to 0.
+    complexMode(true);
+    cDiv(val(1), val(1e-200, 1e-200));
+    expectRefusal("ERROR: [ ÷ ] operation", "Divisor Magnitude = 0.0");
+}
+
+TEST_F(ComplexArithmeticTest, Reciprocal) {
+    complexMode(true);
+    expectValue(cRecip(val(0, 2)), 0, -0.5, "");
+    expectValue(cRecip(val(4, 0, "c")), 0.25, -0.0, "r");
+    complexMode(false);
+    expectValue(cRecip(val(4, 3)), 0.25, 0, "r");
+    expectNoError();
+
+    for (bool mode : {false, true}) {
+        complexMode(mode);
+        expectValue(cRecip(val(0, 0, "c")), 0, 0, "");
+        expectRefusal("ERROR: [ 1/x ] function.", "Argument Magnitude = 0.0");
+    }
+}
+
+TEST_F(ComplexArithmeticTest, IntegerFractionAndRoundChangeOnlyTheRealPart) {
+    for (bool mode : {false, true}) {
+        complexMode(mode);
+        expectValue(cInt(val(2.7, -3.5, "c")), 2, -3.5, "c");
+        expectValue(cInt(val(-2.7, 1, "")), -2, 1, "");
+        expectValue(cInt(val(2.99999999999)), 3, 0, "r");
+        expectValue(cFrac(val(-2.75, 0.5, "c")), -0.75, 0.5, "c");
+    }
+    Settings_Vars::nDecs = 2;
+    for (const char* format : {"FIX", "SCI", "ENG", "ALL"}) {
+        Settings_Vars::fixMode = format;
+        expectValue(cRnd(val(2.71828, 1.23456, "c")), 2.72, 1.23456, "c");
+    }
+    Settings_Vars::nDecs = 0;
+    expectValue(cRnd(val(-2.6)), -3, 0, "r");
+}
+
+TEST_F(ComplexArithmeticTest, ModulusUsesBothPartsInEitherMode) {
+    for (bool mode : {false, true}) {
+        complexMode(mode);
+        expectValue(cModu(val(3, 4, "")), 5, 0, "r");
+        expectValue(cModu(val(-3, 0, "c")), 3, 0, "r");
+    }
+}
+
+TEST_F(ComplexArithmeticTest, Argument) {
+    const struct {
+        double re, im, angle;
+    } cases[] = {
+        {-2, 0, 3.141592653589793},
+        {-2, -0.0, 3.141592653589793},
+        {0, -3, -1.5707963267948966},
+        {0, 3, 1.5707963267948966},
+        {0, 0, 0},
+        {5, 0, 0},
+        {-1, -1, -3 * 3.141592653589793 / 4},
+        {1, 1, 3.141592653589793 / 4},
+        {-1, 1, 3 * 3.141592653589793 / 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Argument(val(c.re, c.im)), c.angle) << c.re << "," << c.im;
+}
+
+TEST_F(ComplexArithmeticTest, ToPolarInTheAngleMode) {
+    for (bool mode : {false, true}) {
+        complexMode(mode);
+        Global_Variables::angMode = "DEG";
+        expectValue(cToPolar(val(1, 1)), 1.4142135623730951, 45, "");
+        expectValue(cToPolar(val(-2, 0)), 2, 180, "");
+        expectValue(cToPolar(val(3, 0, "c")), 3, 0, "r");
+        Global_Variables::angMode = "GRAD";
+        expectValue(cToPolar(val(0, -4)), 4, -100, "");
+        Global_Variables::angMode = "RAD";
+        expectValue(cToPolar(val(0, 2)), 2, 1.5707963267948966, "");
+    }
+}
+
+TEST_F(ComplexArithmeticTest, ToRectTakesTheExactQuarterTurns) {
+    for (bool mode : {false, true}) {
+        complexMode(mode);
+        Global_Variables::angMode = "DEG";
+        expectValue(cToRect(val(2, 90)), 0, 2, "");
+        expectValue(cToRect(val(2, 180)), -2, 0, "r");
+        expectValue(cToRect(val(2, 30)), 2 * 0.8660254037844387, 2 * 0.4999999999999999, "");
+        Global_Variables::angMode = "GRAD";
+        expectValue(cToRect(val(3, -100)), 0, -3, "");
+        Global_Variables::angMode = "RAD";
+        expectValue(cToRect(val(1, 3.141592653589793)), -1, 0, "r");
+    }
+}
+}  // namespace

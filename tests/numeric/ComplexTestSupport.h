@@ -1,0 +1,58 @@
+#pragma once
+// Fixture and helpers shared by the complex-routine tests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/Calculator.h"
+#include "engine/Global_Variables.h"
+#include "engine/RegStruct.h"
+#include "numeric/Complex_Fns.h"
+#include "tests/support/CoreFixture.h"
+
+inline RegStruct val(double re, double im = 0.0, const char* tag = "r") {
+    RegStruct r;
+    r.setTag(tag);
+    r.re = re;
+    r.im = im;
+    return r;
+}
+
+class ComplexTest : public CoreTest {
+protected:
+    void complexMode(bool on) { Calculator::bFlag[8] = on; }
+
+    void expectValue(const RegStruct& got, double re, double im, const std::string& tag) {
+        EXPECT_EQ(got.re, re);
+        EXPECT_EQ(got.im, im);
+        EXPECT_EQ(got.tag(), tag);
+    }
+
+    void expectRefusal(const std::string& title, const std::string& msg) {
+        EXPECT_TRUE(Global_Variables::bError);
+        EXPECT_EQ(Global_Variables::errTitle, title);
+        EXPECT_EQ(Global_Variables::errMsg, msg);
+        Global_Variables::bError = false;
+    }
+
+    void expectNoError() { EXPECT_FALSE(Global_Variables::bError); }
+};
+
+using UnaryFn = RegStruct (*)(RegStruct);
+
+// One complex-mode point against a high-precision reference.
+struct ReferenceCase {
+    const char* name;
+    UnaryFn fn;
+    double re, im;
+    double refRe, refIm;
+};
+
+// Both parts within 1E-14 of the reference, relative to its modulus (or
+// to 1 for a result near 0): the formulas chain a few roundings.
+inline void expectNearReference(const RegStruct& got, double refRe, double refIm) {
+    double tol = 1e-14 * std::fmax(1.0, std::hypot(refRe, refIm));
+    EXPECT_NEAR(got.re, refRe, tol);
+    EXPECT_NEAR(got.im, refIm, tol);
+}

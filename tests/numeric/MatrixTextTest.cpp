@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/Global_Methods.h"
+#include "numeric/Matrix_Fns.h"
+#include "tests/numeric/MatrixTestHelpers.h"
+
+using namespace mtxtest;
+using Global_Methods::xStr;
+using Matrix_Fns::MtxToString;
+using Matrix_Fns::StringToMtx;
+
+class MatrixTextTest : public CoreTest {};
+
+
+TEST_F(MatrixTextTest, WritesHeaderRowsAndCells) {
+    const std::string t = MtxToString(mat({{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(t, "1|2@" + xStr(1) + "\t" + xStr(2) + "\t" + xStr(3) + "\r" + xStr(4) + "\t" + xStr(5) + "\t" +
+                     xStr(6));
+    EXPECT_EQ(MtxToString(mat({{-0.25}})), "0|0@" + xStr(-0.25));
+}
+
+TEST_F(MatrixTextTest, NoElementsIsTheEmptyText) {
+    EXPECT_EQ(MtxToString(DblMatrix()), "");
+    EXPECT_EQ(MtxToString(DblMatrix(0, 5)), "");
+    EXPECT_EQ(MtxToString(DblMatrix(3, 0)), "");
+}
+
+struct ReadCase {
+    const char* text;
+    DblMatrix want;
+};
+
+TEST_F(MatrixTextTest, ReadsAsFarAsTheRulesAllow) {
+    const ReadCase cases[] = {
+        {"", DblMatrix()},
+        {"2|1@1\t2", mat({{1, 2}, {0, 0}, {0, 0}})},
+        {"0|0@5\t6\t7", mat({{5}})},
+        {"0|1@abc\t-2.5E-01", mat({{0, -0.25}})},
+        {"0|0@+1.5E+02", mat({{150}})},
+        {"1|1", DblMatrix(2, 2)},
+        {"1.9|2.7@", DblMatrix(2, 3)},
+        {"-1|-1@", DblMatrix()},
+        {"-1|5@1\t2", DblMatrix()},
+        {"-0.5|0@7", mat({{7}})},  // truncation toward zero
+        {"1|1@1\t2\r3\t4\r5\t6", mat({{1, 2}, {3, 4}})},
+        {"0|1@1\t2@3\t4", mat({{1, 2}})},
+        {"0|0@@5", mat({{0}})},
+        {"1@7", mat({{7}, {0}})},         // no "|": no column text, which reads as 0
+        {"|@7", mat({{7}})},               // both bounds empty
+        {"0|0|9@8", mat({{8}})},           // a third header field is ignored
+        {"0|2@1.5x\t.5\t7.", mat({{1.5, 0.5, 7}})},
+        {"0|3@1e\t2E+\t-\t3e-1", mat({{1, 2, 0, 0.3}})},
+        {"0|1@\t4", mat({{0, 4}})},
+    };
+    for (const auto& c : cases) {
+        auto m = StringToMtx(c.text);
+        ASSERT_TRUE(m.has_value()) << c.text;
+        EXPECT_EQ(*m, c.want) << c.text;
+    }
+}
+
+TEST_F(MatrixTextTest, ReadsOutOfRangeCells) {
+    auto m = StringToMtx("0|3@1e999\t-1e999\t1e-999\t1" + std::string(400, '0'));
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ((*m)(0, 0), std::numeric_limits<double>::infinity());
+    EXPECT_EQ((*m)(0, 1), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ((*m)(0, 2), 0.0);
+    EXPECT_EQ((*m)(0, 3), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(MatrixTextTest, RefusesHeadersThatWouldAllocateTooMuch) {
+    put('A', mat({{1, 2}}));
+    const auto before = Calculator::Matrix;
+    const char* bad[] = {
+        "100|0@",       "0|100@",       "10|9@",        "9|10@",         "-2|0@",
+        "0|-2@",        "-5|-5@",       "1e999|0@",     "0|-1e999@",     "-1|1e999@",
+        "1e300|1e300@", "9.9e18|1@",    "99999999999999999999999|0@",    "4294967296|0@",
+        "18446744073709551615|18446744073709551615@",   "1e6|1e6",       "9.2233720368547758e18|0@",
+    };
+    for (const char* t : bad) {
+        EXPECT_FALSE(StringToMtx(t).has_value()) << t;
+    }
+    EXPECT_EQ(Calculator::Matrix, before);
+    EXPECT_FALSE(Global_Variables::bError);
+}
+
+TEST_F(MatrixTextTest, AcceptsUpToTheDimLimit) {
+    const struct {
+        const char* text;
+        std::size_t rows, cols;
+    } ok[] = {{"9|9@", 10, 10}, {"99|0@", 100, 1}, {"0|99@", 1, 100}, {"4|19@", 5, 20}};
+    for (const auto& c : ok) {
+        auto m = StringToMtx(c.text);
+        ASSERT_TRUE(m.has_value()) << c.text;
+        EXPECT_EQ(m->rows, c.rows);
+        EXPECT_EQ(m->cols, c.cols);
+    }
+}
