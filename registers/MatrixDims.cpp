@@ -64,7 +64,7 @@ void Key4223() {
     // show a column count that no element backs).
     if (cols == 0 || rows == 0) rows = cols = 0;
     // rows × cols > 100, without forming a product that could overflow.
-    if (cols != 0 && rows > 100 / cols) {
+    if (cols != 0 && rows > Matrix_Fns::kMaxElements / cols) {
         refuse("Number of Elements > 100.");
         EndOfEditing();
         return;
@@ -76,7 +76,7 @@ void Key4223() {
             return;
         }
         letter = IdxReg.matrixLetter();
-        if (!IsMatrixLetter(letter)) {
+        if (!Matrix_Fns::isMatrixLetter(letter)) {
             // A descriptor read from a file may name no matrix.
             refuse("Non-Existent Operation.");
             EndOfEditing();
@@ -138,7 +138,7 @@ void Key4226() {
 }
 
 void Key4426() {
-    if (Stk[1].isMatrix() && IsMatrixLetter(Stk[1].matrixLetter())) {
+    if (Stk[1].isMatrix() && Matrix_Fns::isMatrixLetter(Stk[1].matrixLetter())) {
         resultMtx = Stk[1].matrixLetter();
     } else {
         // Also a descriptor read from a file whose letter names no matrix.

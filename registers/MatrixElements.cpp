@@ -5,6 +5,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
+#include "numeric/Matrix_Fns.h"
 #include "registers/MatrixStore.h"
 #include "registers/RegisterKeys.h"
 #include "registers/RegisterOperand.h"
@@ -39,7 +40,7 @@ bool findElement(Element& e) {
     } else {
         e.letter = LetterOfKeyCode(parVal);  // empty: no matrix
     }
-    DblMatrix* m = IsMatrixLetter(e.letter) ? StoredMatrix(e.letter) : nullptr;
+    DblMatrix* m = Matrix_Fns::isMatrixLetter(e.letter) ? StoredMatrix(e.letter) : nullptr;
     if (m == nullptr || m->empty() || e.row > static_cast<std::int64_t>(m->rows) ||
         e.col > static_cast<std::int64_t>(m->cols))
         return refuse("Index Out of Bounds.");

@@ -1,3 +1,4 @@
+#include "numeric/Matrix_Fns.h"
 #include "registers/RegisterOperand.h"
 
 #include <charconv>
@@ -24,10 +25,6 @@ std::string IntText(std::int64_t n) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, n);
     return std::string(buf, r.ptr);
-}
-
-bool IsMatrixLetter(const std::string& letter) {
-    return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'E';
 }
 
 std::string LetterOfKeyCode(const std::string& param) {
@@ -63,7 +60,7 @@ RegisterOperand ResolveRegisterOperand(const std::string& param) {
         op.indirect = true;
         if (IdxReg.isMatrix()) {
             std::string letter = IdxReg.matrixLetter();
-            if (!IsMatrixLetter(letter)) {
+            if (!Matrix_Fns::isMatrixLetter(letter)) {
                 op.kind = Kind::BadDescriptor;
                 return op;
             }

@@ -55,9 +55,6 @@ std::string ElementText(const std::string& letter, std::int64_t row, std::int64_
 // The letter "A".."E" of the matrix key codes "11".."15"; empty otherwise.
 std::string LetterOfKeyCode(const std::string& param);
 
-// True for the letters a matrix may be stored under.
-bool IsMatrixLetter(const std::string& letter);
-
 // Plain decimal text of an integer.
 std::string IntText(std::int64_t n);
 

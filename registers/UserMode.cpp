@@ -5,6 +5,7 @@
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
+#include "numeric/Matrix_Fns.h"
 #include "registers/MatrixStore.h"
 #include "registers/RegisterKeys.h"
 #include "registers/RegisterOperand.h"
@@ -86,7 +87,7 @@ void elementPath(bool store, const std::string& letter) {
 void userStep(bool store) {
     if (parVal == "24" && !IdxReg.isMatrix()) return registerPath(store);
     std::string letter = parVal == "24" ? IdxReg.matrixLetter() : LetterOfKeyCode(parVal);
-    if (!IsMatrixLetter(letter)) {
+    if (!Matrix_Fns::isMatrixLetter(letter)) {
         // Only a step read from a file, or a descriptor from one, gets here.
         Global_Variables::errTitle = store ? "ERROR: [STO] operation." : "ERROR: [RCL] operation.";
         return refuse("Non-Existent Operation.");
