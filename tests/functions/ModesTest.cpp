@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Global_Methods.h"
+#include "engine/NumberEntry.h"
 #include "engine/Settings_Vars.h"
 #include "functions/FunctionKeys.h"
 #include "tests/functions/FunctionTest.h"
@@ -85,6 +86,7 @@ TEST_F(ModesTest, FormatWithADigit) {
         EXPECT_EQ(LastX().re, 9);
         // The value text is already in the new format.
         EXPECT_EQ(tape.rows, (Rows{{c.keyText, c.valueText}}));
+        EXPECT_TRUE(parVal.empty());  // cleared once the row is written
     }
 }
 
@@ -152,6 +154,28 @@ TEST_F(ModesTest, FormatWhileKeyingEndsEntryWithLiftEnabled) {
     parVal = "4";
     Key4207();
     EXPECT_FALSE(bLift);
+}
+
+TEST_F(ModesTest, EnterThenAngleModeKeepsLiftDisabled) {
+    SetStack(0, 0, 0, 0);
+    Key0_9("7");
+    Key36();
+    Key4308();
+    Key0_9("2");  // replaces the copy of 7 in X
+    EXPECT_EQ(X().re, 2);
+    EXPECT_EQ(Y().re, 7);
+    EXPECT_EQ(Z().re, 0);
+}
+
+TEST_F(ModesTest, DisplayFormatDuringEntryThenTheNextNumberLifts) {
+    SetStack(0, 0, 0, 0);
+    Key0_9("4");
+    parVal = "2";
+    Key4208();
+    EXPECT_EQ(dspLine, "+4.00    +00");  // SCI 2, the exponent without its E
+    Key0_9("9");
+    EXPECT_EQ(X().re, 9);
+    EXPECT_EQ(Y().re, 4);
 }
 
 TEST_F(ModesTest, FormatFromAFileStepStaysWithinTheDisplayRange) {
