@@ -84,18 +84,17 @@ void DisplayX() {
     }
     const std::string s = Global_Methods::Display(x.re);
     const std::string& dec = Settings_Vars::decSep;
-    const auto e = s.find('E');
-    auto sep = dec.empty() ? std::string::npos : s.find(dec);
-    if (sep != std::string::npos && e != std::string::npos && sep > e) sep = std::string::npos;
-    // The integer text runs to the separator (or to the exponent when a
-    // text comes without separator).
-    const std::string integer = RemoveAll(s.substr(0, sep == std::string::npos ? e : sep),
-                                          Settings_Vars::thSep);
-    std::string fraction;
-    if (sep != std::string::npos) {
-        const auto from = sep + dec.size();
-        fraction = s.substr(from, e == std::string::npos ? std::string::npos : e - from);
+    const auto sep = dec.empty() ? std::string::npos : s.find(dec);
+    // Every number text carries the separator; a text without one (the
+    // formatting's word for a value that is not a number) is shown as is.
+    if (sep == std::string::npos) {
+        dspLine = s;
+        return;
     }
+    const auto e = s.find('E', sep);
+    const std::string integer = RemoveAll(s.substr(0, sep), Settings_Vars::thSep);
+    const auto from = sep + dec.size();
+    const std::string fraction = s.substr(from, e == std::string::npos ? std::string::npos : e - from);
     const std::string exponent = e == std::string::npos ? std::string() : s.substr(e + 1);
     const auto intDigits = static_cast<std::int64_t>(integer.size()) - 1;
     dspLine = NumberLine(s.substr(0, 1), integer, fraction, exponent, intDigits);

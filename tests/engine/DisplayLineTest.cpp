@@ -2,6 +2,7 @@
 // two procedures that end number entry.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -103,5 +104,96 @@ TEST_F(DisplayLineTest, DescriptorShowsItsText) {
     Stk[1] = RegStruct::Descriptor('B', 2, 3);
     DisplayX();
     EXPECT_EQ(dspLine, Global_Methods::DspReg(Stk[1]));
+}
+}  // namespace
+
+namespace {
+using namespace Calculator;
+
+class DisplayXTest : public CoreTest {
+protected:
+    void Restart() { SetUp(); }
+};
+
+TEST_F(DisplayXTest, NumbersLaidOutInEveryFormat) {
+    struct Case {
+        std::string format;
+        std::int64_t digits, decimals;
+        std::string decSep;
+        double x;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"FIX", 10, 4, ".", 12.34, "+12.3400    "},
+        {"FIX", 10, 4, ".", -1234.5, "-1,234.5000  "},
+        {"FIX", 10, 4, ".", 0, "+0.0000     "},
+        {"FIX", 10, 4, ".", 1.0 / 3.0, "+0.3333     "},
+        {"FIX", 10, 4, ".", 1e10, "+1.0000  +10"},
+        {"FIX", 10, 4, ".", 9.999999999e99, "+1.0000 +100"},
+        {"FIX", 10, 4, ".", -1e-120, "-0.0000     "},
+        {"FIX", 10, 4, ".", 9999999999.4, "+9,999,999,999."},
+        {"FIX", 12, 2, ".", 9999999999.4, "+9,999,999,999.40"},
+        {"FIX", 16, 4, ".", 123456789012.5, "+123,456,789,012.5000"},
+        {"FIX", 10, 0, ".", 2.5, "+3.         "},
+        {"FIX", 10, 4, ",", 1234.5678, "+1.234,5678  "},
+        {"FIX", 10, 4, ",", -1234567.5, "-1.234.567,500"},
+        {"SCI", 10, 4, ".", 1234.5678, "+1.2346  +03"},
+        {"SCI", 10, 4, ".", 0.00001, "+1.0000  -05"},
+        {"SCI", 10, 4, ",", -2.5, "-2,5000  +00"},
+        {"ENG", 10, 4, ".", 12345.678, "+12.346  +03"},
+        {"ENG", 10, 4, ".", 1.0 / 3.0, "+333.33  -03"},
+        {"ALL", 10, 4, ".", 2.5, "+2.5        "},
+        {"ALL", 10, 4, ".", 0, "+0.         "},
+        {"ALL", 10, 4, ".", 123456789.123, "+123,456,789.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format + " " + c.line);
+        Restart();
+        Settings_Vars::fixMode = c.format;
+        Settings_Vars::nDigits = c.digits;
+        Settings_Vars::nDecs = c.decimals;
+        Settings_Vars::decSep = c.decSep;
+        Settings_Vars::thSep = c.decSep == "." ? "," : ".";
+        Stk[1] = RegStruct::Real(c.x, 5);  // the imaginary part is never shown here
+        bFlag[8] = true;
+        DisplayX();
+        EXPECT_EQ(dspLine, c.line);
+    }
+}
+
+TEST_F(DisplayXTest, OverflowShowsNinesAndSetsTheFlag) {
+    struct Case {
+        std::int64_t digits;
+        double x;
+        std::string line;
+    };
+    const Case cases[] = {{10, 9.99999999999e99, "+9.999999+99"},
+                          {10, -1e250, "-9.999999+99"},
+                          {16, 1e100, "+9.999999999999+99"}};
+    for (const auto& [digits, x, line] : cases) {
+        Restart();
+        Settings_Vars::nDigits = digits;
+        Stk[1] = RegStruct::Real(x);
+        DisplayX();
+        EXPECT_EQ(dspLine, line);
+        EXPECT_TRUE(bFlag[9]);
+    }
+}
+
+TEST_F(DisplayXTest, NotANumberShowsTheFormattedTextAsItIs) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Stk[1] = RegStruct::Real(nan);
+    DisplayX();
+    EXPECT_EQ(dspLine, Global_Methods::Display(nan));
+}
+
+TEST_F(DisplayXTest, DescriptorText) {
+    Matrix["A"] = DblMatrix(2, 3);
+    Stk[1] = RegStruct::Descriptor('A', 7, 7);
+    EndOfEditing();
+    EXPECT_EQ(dspLine, "A 2, 3");
+    Stk[1] = RegStruct::Descriptor('C', 1, 1);
+    EndOfEditing();
+    EXPECT_EQ(dspLine, "C 0, 0");
 }
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Calculator.h"
-#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/NumberEntry.h"
 #include "numeric/SignChange.h"
@@ -65,7 +64,7 @@ TEST_F(SignChangeTest, ChsKeyOnANumber) {
     EXPECT_FALSE(bEdit);
     EXPECT_TRUE(bLift);
     EXPECT_EQ(LastFn, "");
-    EXPECT_EQ(tape.rows, (Rows{{"[ CHS ]", Global_Methods::DspReg(Stk[1])}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ CHS ]", "-2.5000"}}));
 }
 
 TEST_F(SignChangeTest, ChsKeyOnADescriptor) {
@@ -77,7 +76,7 @@ TEST_F(SignChangeTest, ChsKeyOnADescriptor) {
     EXPECT_EQ(Stk[1], d);
     EXPECT_EQ(Matrix["C"].v, (std::vector<double>{-1, -2}));
     EXPECT_TRUE(bLift);
-    EXPECT_EQ(tape.rows, (Rows{{"[ CHS ]", Global_Methods::DspReg(d)}}));
-    EXPECT_EQ(dspLine, Global_Methods::DspReg(d));
+    EXPECT_EQ(tape.rows, (Rows{{"[ CHS ]", "C 1, 2"}}));
+    EXPECT_EQ(dspLine, "C 1, 2");
 }
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
-#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/NumberEntry.h"
 #include "engine/Settings_Vars.h"
@@ -49,7 +48,6 @@ protected:
         for (const auto& [name, volume] : platform.sounds) n += name == "Error" ? 1 : 0;
         return n;
     }
-    static std::string Text(double v) { return Global_Methods::DspReg(RegStruct::Real(v)); }
     // A fresh calculator inside one test (for tables of cases).
     void Restart() {
         SetUp();
@@ -228,10 +226,10 @@ TEST_F(NumberEntryTest, EnterCopiesXAndDisablesLift) {
 TEST_F(NumberEntryTest, EnterDuringEntryTapesTheNumberThenItself) {
     Global_Variables::bPrint = true;
     Press("1 2 ENTER");
-    EXPECT_EQ(tape.rows, (Rows{{"", Text(12)}, {"[ENTER]", Text(12)}}));
+    EXPECT_EQ(tape.rows, (Rows{{"", "+12.0000"}, {"[ENTER]", "+12.0000"}}));
     tape.rows.clear();
     Press("ENTER");
-    EXPECT_EQ(tape.rows, (Rows{{"[ENTER]", Text(12)}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ENTER]", "+12.0000"}}));
 }
 
 TEST_F(NumberEntryTest, EntryKeysTapeNothing) {

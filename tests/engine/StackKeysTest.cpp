@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Calculator.h"
-#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/NumberEntry.h"
 #include "engine/Settings_Vars.h"
@@ -32,7 +31,6 @@ protected:
     std::vector<double> Reals() const {
         return {Stk[1].re, Stk[2].re, Stk[3].re, Stk[4].re, Stk[0].re};
     }
-    static std::string Text(const RegStruct& r) { return Global_Methods::DspReg(r); }
     // A fresh calculator inside one test (for tables of cases).
     void Restart() {
         SetUp();
@@ -45,11 +43,12 @@ TEST_F(StackKeysTest, RollsAndExchangeOnOneTwoThreeFour) {
         const char* key;
         std::function<void()> press;
         std::vector<double> after;  // X, Y, Z, T, LAST X
+        std::string row;
     };
     const Case cases[] = {
-        {"[ R↓] ", Key33, {2, 3, 4, 1, 9}},
-        {"[ R↑ ] ", Key4333, {4, 1, 2, 3, 9}},
-        {"[X⇄Y]", Key34, {2, 1, 3, 4, 9}},
+        {"[ R↓] ", Key33, {2, 3, 4, 1, 9}, "+2.0000"},
+        {"[ R↑ ] ", Key4333, {4, 1, 2, 3, 9}, "+4.0000"},
+        {"[X⇄Y]", Key34, {2, 1, 3, 4, 9}, "+2.0000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -60,7 +59,7 @@ TEST_F(StackKeysTest, RollsAndExchangeOnOneTwoThreeFour) {
         c.press();
         EXPECT_EQ(Reals(), c.after);
         EXPECT_TRUE(bLift);
-        EXPECT_EQ(tape.rows, (Rows{{c.key, Text(Stk[1])}}));
+        EXPECT_EQ(tape.rows, (Rows{{c.key, c.row}}));
     }
 }
 
@@ -95,7 +94,7 @@ TEST_F(StackKeysTest, KeyedNumberIsTapedFirst) {
     SetStack(1, 2, 3, 4);
     Key0_9("7");
     Key34();
-    EXPECT_EQ(tape.rows, (Rows{{"", Text(RegStruct::Real(7))}, {"[X⇄Y]", Text(RegStruct::Real(1))}}));
+    EXPECT_EQ(tape.rows, (Rows{{"", "+7.0000"}, {"[X⇄Y]", "+1.0000"}}));
     EXPECT_FALSE(bEdit);
 }
 
@@ -131,7 +130,7 @@ TEST_F(StackKeysTest, ClearXDuringEntryTapesOnlyItsRow) {
     Key4335();
     EXPECT_FALSE(bEdit);
     EXPECT_EQ(Stk[1].re, 0);
-    EXPECT_EQ(tape.rows, (Rows{{"[ CLX ] =", Text(RegStruct::Real(0))}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ CLX ] =", "+0.0000"}}));
 }
 
 TEST_F(StackKeysTest, LastX) {
@@ -140,7 +139,7 @@ TEST_F(StackKeysTest, LastX) {
     Key4336();
     EXPECT_EQ(Reals(), (std::vector<double>{7, 1, 2, 3, 7}));
     EXPECT_TRUE(bLift);
-    EXPECT_EQ(tape.rows, (Rows{{"[ LSTX ]→", Text(Stk[1])}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ LSTX ]→", "+7.0000"}}));
 }
 
 TEST_F(StackKeysTest, IKeyBuildsAComplexNumber) {
@@ -157,7 +156,8 @@ TEST_F(StackKeysTest, IKeyBuildsAComplexNumber) {
     EXPECT_EQ(Stk[4], RegStruct::Real(1));
     EXPECT_EQ(Stk[0], RegStruct::Real(9));
     EXPECT_FALSE(GV::bError);
-    EXPECT_EQ(tape.rows, (Rows{{"[ I ]→", Text(Stk[1])}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ I ]→", "+3.0000+i•4.0000"}}));
+    EXPECT_EQ(dspLine, "+3.0000     ");
 }
 
 TEST_F(StackKeysTest, IKeyInComplexModeKeepsStoredImaginaryParts) {
@@ -240,7 +240,7 @@ TEST_F(StackKeysTest, ClearPrefixEndsEntry) {
     Key4235();
     EXPECT_FALSE(bEdit);
     EXPECT_TRUE(bLift);
-    EXPECT_EQ(tape.rows, (Rows{{"", Text(RegStruct::Real(4))}, {"[ PREFIX ]", "+4000000000"}}));
+    EXPECT_EQ(tape.rows, (Rows{{"", "+4.0000"}, {"[ PREFIX ]", "+4000000000"}}));
 }
 
 TEST_F(StackKeysTest, ImaginaryPartShownInComplexMode) {
@@ -249,8 +249,8 @@ TEST_F(StackKeysTest, ImaginaryPartShownInComplexMode) {
     Stk[1] = RegStruct::Real(1, -2.5);
     Key4224();
     EXPECT_FALSE(GV::bError);
-    EXPECT_EQ(dspLine, Global_Methods::Display(-2.5));
-    EXPECT_EQ(tape.rows, (Rows{{"[ ( i ) ] -> Img", Global_Methods::Display(-2.5)}}));
+    EXPECT_EQ(dspLine, "-2.5000");  // as formatted, not laid out
+    EXPECT_EQ(tape.rows, (Rows{{"[ ( i ) ] -> Img", "-2.5000"}}));
 }
 
 TEST_F(StackKeysTest, ImaginaryPartRefusedInRealMode) {
@@ -263,6 +263,7 @@ TEST_F(StackKeysTest, ImaginaryPartRefusedInRealMode) {
     EXPECT_EQ(GV::errMsg, "Inmaginary Stack not exist. Set Complex mode to create it.");
     EXPECT_FALSE(bLift);
     EXPECT_EQ(Stk[1], RegStruct::Real(1, 7));
-    EXPECT_EQ(tape.rows, (Rows{{"[ ( i ) ] -> Img", Global_Methods::Display(7)}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ ( i ) ] -> Img", "+7.0000"}}));
+    EXPECT_EQ(dspLine, "+1.0000     ");
 }
 }  // namespace

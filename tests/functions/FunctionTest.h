@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Calculator.h"
+#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "tests/support/CoreFixture.h"
 
@@ -32,6 +33,30 @@ protected:
     static RegStruct& Z() { return Calculator::Stk[3]; }
     static RegStruct& T() { return Calculator::Stk[4]; }
     static RegStruct& LastX() { return Calculator::Stk[0]; }
+
+    // A complex number (tag "r" when im is 0, else "c").
+    static RegStruct Cx(double re, double im) {
+        RegStruct r = RegStruct::Real(re, im);
+        if (im != 0.0) r.setTag("c");
+        return r;
+    }
+    // The tape text of a number, as the operations write it.
+    static std::string Text(double v) { return Global_Methods::DspReg(RegStruct::Real(v)); }
+    static std::string Text(const RegStruct& r) { return Global_Methods::DspReg(r); }
+    // A matrix from its rows.
+    static DblMatrix M(const std::vector<std::vector<double>>& rows) {
+        DblMatrix m(rows.size(), rows.empty() ? 0 : rows[0].size());
+        for (std::size_t r = 0; r < m.rows; ++r)
+            for (std::size_t c = 0; c < m.cols; ++c) m(r, c) = rows[r][c];
+        return m;
+    }
+    static void PutMatrix(const std::string& letter, const std::vector<std::vector<double>>& rows) {
+        Calculator::Matrix[letter] = M(rows);
+    }
+    static RegStruct Desc(char letter) {
+        const DblMatrix& m = Calculator::Matrix[std::string(1, letter)];
+        return RegStruct::Descriptor(letter, static_cast<double>(m.rows), static_cast<double>(m.cols));
+    }
 
     static void PrintOn() { Global_Variables::bPrint = true; }
     static bool Error() { return Global_Variables::bError; }

@@ -34,7 +34,6 @@ RegStruct Fails(RegStruct) {
     return RegStruct::Real(-999.0);
 }
 
-std::string Text(double v) { return Global_Methods::DspReg(RegStruct::Real(v)); }
 
 class FrameTest : public FunctionTest {};
 

@@ -1,0 +1,150 @@
+// x̄, s, L.R. and ŷ,r: results from the sums in R2 to R7. Each puts two
+// results into Y and X and logs three rows. The registers are only read.
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "functions/FunctionKeys.h"
+#include "functions/OperationFrame.h"
+
+namespace Calculator {
+namespace GV = Global_Variables;
+
+namespace {
+struct Sums {
+    double n, sx, sxx, sy, syy, sxy;
+    double A, B, N;  // n·Σx² − (Σx)², n·Σy² − (Σy)², n·Σxy − Σx·Σy
+};
+
+Sums readSums() {
+    Sums s{};
+    s.n = Regs[2].re;
+    s.sx = Regs[3].re;
+    s.sxx = Regs[4].re;
+    s.sy = Regs[5].re;
+    s.syy = Regs[6].re;
+    s.sxy = Regs[7].re;
+    s.A = s.n * s.sxx - s.sx * s.sx;
+    s.B = s.n * s.syy - s.sy * s.sy;
+    s.N = s.n * s.sxy - s.sx * s.sy;
+    return s;
+}
+
+// A descriptor in any register read (or in X) refuses the operation and
+// ends entry; nothing else changes.
+bool descriptorRefused(std::initializer_list<int> regs, bool testX) {
+    bool hit = testX && Stk[1].isMatrix();
+    for (int r : regs) hit = hit || Regs[r].isMatrix();
+    if (!hit) return false;
+    GV::bError = true;
+    GV::errMsg = "Incompatible Arguments";
+    EndOfEditing();
+    return true;
+}
+
+// The guards do not stop at the first failure: the last reason stands.
+void guard(bool& failed, bool condition, const char* reason) {
+    if (!condition) return;
+    failed = true;
+    GV::bError = true;
+    GV::errMsg = reason;
+}
+
+struct Rows {
+    const char* firstKey;
+    const char* firstValue;
+    const char* yLabel;
+    const char* xLabel;
+};
+
+void printRows(const Rows& rows) {
+    PrintRow(rows.firstKey, rows.firstValue);
+    PrintRow(rows.yLabel, Global_Methods::Display(Stk[2].re));
+    PrintRow(rows.xLabel, Global_Methods::Display(Stk[1].re));
+}
+
+// x̄, s and L.R. keep what stood in X and Y (in Z and T) when stack lift
+// is enabled; otherwise X is overwritten like a recalled value.
+void placeTwo(double y, double x) {
+    if (bLift) LiftStack();
+    LiftStack();
+    Stk[2] = RegStruct::Real(y);
+    Stk[1] = RegStruct::Real(x);
+}
+
+void finish(const Rows& rows) {
+    EndOfEditing();
+    printRows(rows);
+}
+
+const char* const kNoData = "Insufficient number of data samples. 'R₂' = 0";
+}  // namespace
+
+void Key4300() {
+    const Rows rows{"[ ẍ ]→", "Mean", "Y-mean =", "X-mean ="};
+    KeyedNumberRow();
+    GV::errTitle = "ERROR: [ ẍ ] function.";
+    if (descriptorRefused({2, 3, 5}, false)) return;
+    const Sums s = readSums();
+    bool failed = false;
+    guard(failed, s.n == 0.0, kNoData);
+    if (failed) return;  // silent: the error display ends entry
+    placeTwo(s.sy / s.n, s.sx / s.n);
+    finish(rows);
+}
+
+void Key4348() {
+    const Rows rows{"[ s ]→", "", "Sy =", "Sx ="};
+    KeyedNumberRow();
+    GV::errTitle = "ERROR: [ s ] calculation";
+    if (descriptorRefused({2, 3, 4, 5, 6}, false)) return;
+    const Sums s = readSums();
+    bool failed = false;
+    guard(failed, s.n < 2.0, "Insufficient number of data samples. 'R₂' < 2");
+    guard(failed, s.A < 0.0, "n•∑x^2 - (∑x)^2 < 0");
+    guard(failed, s.B < 0.0, "n•∑y^2 - (∑y)^2 < 0");
+    if (failed) return finish(rows);  // the rows show the unchanged Y and X
+    const double D = s.n * (s.n - 1.0);
+    placeTwo(std::sqrt(s.B / D), std::sqrt(s.A / D));
+    finish(rows);
+}
+
+void Key4249() {
+    const Rows rows{"[ L.R. ] →", "", "Slope =", "Y-intercept ="};
+    KeyedNumberRow();
+    GV::errTitle = "ERROR: [ L.R. ] calculation.";
+    if (descriptorRefused({2, 3, 4, 5, 7}, false)) return;
+    const Sums s = readSums();
+    bool failed = false;
+    guard(failed, s.A == 0.0, "n•∑x^2 - (∑x)^2 = 0");
+    if (failed) return;  // silent
+    placeTwo(s.N / s.A, (s.sy * s.A - s.N * s.sx) / (s.n * s.A));
+    finish(rows);
+}
+
+void Key4248() {
+    const Rows rows{"[ Ŷ,r ]→", "", "r =", "Ŷ ="};
+    KeyedNumberRow();
+    GV::errTitle = "ERROR: [ Ŷ,r ] calculation";
+    if (descriptorRefused({2, 3, 4, 5, 6, 7}, true)) return;
+    const Sums s = readSums();
+    bool failed = false;
+    guard(failed, s.n == 0.0, kNoData);
+    // N = 0 is valid data without correlation: r = 0 and ŷ is the mean of
+    // y, so it is not refused. A NaN product fails no guard.
+    guard(failed, s.A * s.B <= 0.0, "[R₂•∑x^2-(∑x)^2]•[R₂•∑y^2-(∑y)^2] ≤ 0");
+    if (failed) return finish(rows);
+    const double x = Stk[1].re;
+    const double yHat = (s.sy * s.A + s.N * (s.n * x - s.sx)) / (s.n * s.A);
+    const double r = s.N / std::sqrt(s.A * s.B);
+    Stk[0] = Stk[1];
+    // One lift only: the x of the estimate stays in LAST X alone.
+    LiftStack();
+    Stk[2] = RegStruct::Real(r);
+    Stk[1] = RegStruct::Real(yHat);
+    finish(rows);
+}
+}  // namespace Calculator

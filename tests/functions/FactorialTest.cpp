@@ -1,0 +1,286 @@
+// x!, Py,x and Cy,x: values against high-precision references (mpmath,
+// 30 digits), the cap and the overflow, the six tests of Py,x and Cy,x
+// with the last failing reason standing, and the complex-matrix branch.
+#include <string>
+#include <vector>
+
+#include "engine/Global_Methods.h"
+#include "functions/FunctionKeys.h"
+#include "tests/functions/FunctionTest.h"
+
+namespace {
+using namespace Calculator;
+
+std::string TapeText(double v) { return Global_Methods::DspReg(RegStruct::Real(v)); }
+std::string TapeText(const RegStruct& r) { return Global_Methods::DspReg(r); }
+
+RegStruct Complex(double re, double im) {
+    RegStruct r = RegStruct::Real(re, im);
+    r.setTag("c");
+    return r;
+}
+
+RegStruct StoreMatrix(char letter, const std::vector<std::vector<double>>& rows) {
+    DblMatrix m(rows.size(), rows.empty() ? 0 : rows[0].size());
+    for (std::size_t r = 0; r < m.rows; ++r)
+        for (std::size_t c = 0; c < m.cols; ++c) m(r, c) = rows[r][c];
+    Calculator::Matrix[std::string(1, letter)] = m;
+    return RegStruct::Descriptor(letter, static_cast<double>(m.rows), static_cast<double>(m.cols));
+}
+
+std::vector<std::vector<double>> Stored(char letter) {
+    const DblMatrix& m = Calculator::Matrix[std::string(1, letter)];
+    std::vector<std::vector<double>> rows(m.rows, std::vector<double>(m.cols));
+    for (std::size_t r = 0; r < m.rows; ++r)
+        for (std::size_t c = 0; c < m.cols; ++c) rows[r][c] = m(r, c);
+    return rows;
+}
+
+class FactorialTest : public FunctionTest {};
+
+struct FactorialCase {
+    double x;
+    double expected;  // Γ(x + 1)
+    double relTol;
+};
+
+TEST_F(FactorialTest, FactorialIsGammaOfXPlusOne) {
+    const FactorialCase cases[] = {
+        {5, 120, 0},
+        {0, 1, 0},
+        {1, 1, 0},
+        {10, 3628800, 0},
+        {0.5, 0.886226925452758013649, 1e-15},
+        {-0.5, 1.77245385090551602730, 1e-15},  // √π
+        {3.7, 15.4314116000474317120, 1e-14},
+        {-2.5, 2.36327180120735470306, 1e-14},
+        {69, 1.71122452428141311372e98, 1e-14},
+        {69.99, 1.14795117291233258493e100, 1e-13},  // beyond the cap's value
+    };
+    PrintOn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        tape.rows.clear();
+        SetStack(4, 3, 2, c.x, 9);
+        Key4200();
+        EXPECT_FALSE(Error());
+        if (c.relTol == 0)
+            EXPECT_EQ(X().re, c.expected);
+        else
+            EXPECT_NEAR(X().re, c.expected, c.relTol * c.expected);
+        EXPECT_EQ(LastX().re, c.x);
+        EXPECT_EQ(Y().re, 2);
+        EXPECT_EQ(tape.rows, (Rows{{"[ x! ] =", TapeText(X())}}));
+    }
+}
+
+TEST_F(FactorialTest, FactorialIsCappedFromSeventyWithoutAnError) {
+    for (double x : {70.0, 70.5, 1e6, 1e300}) {
+        SCOPED_TRACE(x);
+        SetStack(0, 0, 0, x);
+        Key4200();
+        EXPECT_FALSE(Error());
+        EXPECT_FALSE(bFlag[9]);
+        EXPECT_EQ(X().re, 9.999999999e99);
+    }
+}
+
+TEST_F(FactorialTest, FactorialKeepsTagAndImaginaryPart) {
+    bFlag[8] = true;
+    SetStack(0, 0, 0, 0);
+    X() = Complex(4, 2);
+    Key4200();
+    EXPECT_EQ(X(), Complex(24, 2));
+}
+
+TEST_F(FactorialTest, FactorialRefusesADescriptorSilently) {
+    PrintOn();
+    SetStack(0, 0, 0, 0, 9);
+    Keying(3);
+    X() = StoreMatrix('B', {{1, 2}});
+    const auto before = Stk;
+    Key4200();
+    EXPECT_TRUE(Error());
+    EXPECT_EQ(Title(), "ERROR: [ x! ]  function.");
+    EXPECT_EQ(Reason(), "Stack-X is a Matrix Descriptor.");
+    EXPECT_EQ(Stk, before);
+    EXPECT_TRUE(bEdit);  // left to the error display
+    EXPECT_EQ(tape.rows, (Rows{{"", TapeText(before[1])}}));
+}
+
+struct SelectionCase {
+    double y, x;
+    double permutations, combinations;
+};
+
+TEST_F(FactorialTest, PermutationsAndCombinations) {
+    const SelectionCase cases[] = {
+        {5, 2, 20, 10},
+        {5, 0, 1, 1},
+        {0, 0, 1, 1},
+        {6, 6, 720, 1},
+        {10, 10, 3628800, 1},
+        {52, 5, 311875200, 2598960},
+        {20, 10, 670442572800, 184756},
+    };
+    PrintOn();
+    for (const auto& c : cases) {
+        for (bool comb : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.y) + (comb ? " C " : " P ") + std::to_string(c.x));
+            tape.rows.clear();
+            SetStack(7, 6, c.y, c.x, 9);
+            comb ? Key4340() : Key4240();
+            EXPECT_FALSE(Error());
+            EXPECT_EQ(X().re, comb ? c.combinations : c.permutations);
+            EXPECT_EQ(X().tag(), "r");
+            EXPECT_EQ(Y().re, 6);  // the stack dropped
+            EXPECT_EQ(Z().re, 7);
+            EXPECT_EQ(T().re, 7);
+            EXPECT_EQ(LastX().re, c.x);
+            EXPECT_EQ(tape.rows, (Rows{{comb ? "[ Cy,x ] =" : "[ Py,x ] =", TapeText(X())}}));
+        }
+    }
+}
+
+struct FailedTestCase {
+    const char* name;
+    RegStruct y;
+    double x;
+    const char* reason;
+};
+
+TEST_F(FactorialTest, EveryTestIsMadeAndTheLastReasonStands) {
+    const RegStruct twoRows = StoreMatrix('C', {{1}, {2}});
+    const RegStruct fourRows = StoreMatrix('D', {{1}, {2}, {3}, {4}});
+    const FailedTestCase cases[] = {
+        {"fewer items", RegStruct::Real(3), 5, "Number of items < Sample size"},
+        {"negative sample", RegStruct::Real(3), -1, "Sample size < 0"},
+        {"negative fraction", RegStruct::Real(3), -1.5, "Non-Integer sample size"},
+        {"fraction", RegStruct::Real(3), 1.5, "Non-Integer sample size"},
+        {"negative items above X", RegStruct::Real(-2), -3, "Number of items < 0"},
+        {"negative items below X", RegStruct::Real(-2), 1, "Number of items < Sample size"},
+        {"fractional items", RegStruct::Real(4.5), 1, "Non-Integer number of items"},
+        {"descriptor with 2 rows", twoRows, 3, "Number of items < Sample size"},
+        {"descriptor with 4 rows", fourRows, 3, "Incompatible argument."},
+    };
+    PrintOn();
+    for (const auto& c : cases) {
+        for (bool comb : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (comb ? " C" : " P"));
+            ClearError();
+            tape.rows.clear();
+            SetStack(7, 6, 0, 0, 9);
+            Y() = c.y;
+            Keying(c.x);
+            const auto before = Stk;
+            comb ? Key4340() : Key4240();
+            EXPECT_TRUE(Error());
+            EXPECT_EQ(Title(), comb ? "ERROR: [Cy,x] function." : "ERROR: [Py,x] calculation");
+            EXPECT_EQ(Reason(), c.reason);
+            EXPECT_EQ(Stk, before);
+            EXPECT_FALSE(bEdit);
+            const char* key = comb ? "[ Cy,x ] =" : "[ Py,x ] =";
+            EXPECT_EQ(tape.rows, (Rows{{"", TapeText(c.x)}, {key, TapeText(c.x)}}));
+        }
+    }
+}
+
+TEST_F(FactorialTest, OverflowStoresItsValueAndReports) {
+    struct {
+        void (*key)();
+        double y, x, stored;
+        const char* title;
+    } const cases[] = {
+        {Key4240, 70, 70, 9.999999999e99, "ERROR: [Py,x] calculation"},
+        {Key4240, 1000, 500, 9.999999999e99, "ERROR: [Py,x] calculation"},
+        {Key4340, 400, 200, 1e100, "ERROR: [Cy,x] function."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        ClearError();
+        SetStack(7, 6, c.y, c.x, 9);
+        c.key();
+        EXPECT_TRUE(Error());
+        EXPECT_EQ(Title(), c.title);
+        EXPECT_EQ(Reason(), "Overflow → result > 10^100");
+        EXPECT_EQ(X().re, c.stored);
+        EXPECT_EQ(Y().re, 6);
+        EXPECT_EQ(LastX().re, c.x);
+    }
+}
+
+TEST_F(FactorialTest, JustBelowTheOverflow) {
+    // 69! is about 1.7e98: no overflow for Py,x with Y = X = 69.
+    SetStack(0, 0, 69, 69);
+    Key4240();
+    EXPECT_FALSE(Error());
+    EXPECT_NEAR(X().re, 1.71122452428141311372e98, 1e-12 * 1.7e98);
+}
+
+TEST_F(FactorialTest, ComplexModeKeepsYsImaginaryPartOnlyForPermutations) {
+    bFlag[8] = true;
+    SetStack(0, 0, 0, 2);
+    Y() = Complex(5, 3);
+    Key4240();
+    EXPECT_EQ(X(), Complex(20, 3));
+
+    SetStack(0, 0, 0, 2);
+    Y() = Complex(5, 3);
+    Key4340();
+    EXPECT_EQ(X(), RegStruct::Real(10));
+}
+
+TEST_F(FactorialTest, MatrixBranchConvertsBetweenForms) {
+    PrintOn();
+    // Zc: each complex element as adjacent real and imaginary columns.
+    const std::vector<std::vector<double>> zc = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+    const std::vector<std::vector<double>> zp = {{1, 3}, {5, 7}, {2, 4}, {6, 8}};
+    SetStack(7, 6, 5, 0, 9);
+    X() = StoreMatrix('B', zc);
+    Key4240();
+    EXPECT_FALSE(Error());
+    EXPECT_EQ(Stored('B'), zp);
+    EXPECT_EQ(X(), RegStruct::Descriptor('B', 4, 2));
+    EXPECT_EQ(Y().re, 5);  // no drop, LAST X untouched
+    EXPECT_EQ(Z().re, 6);
+    EXPECT_EQ(LastX().re, 9);
+    EXPECT_EQ(tape.rows, (Rows{{"[Py,x]: Zc→Zp", TapeText(X())}}));
+
+    tape.rows.clear();
+    Key4340();
+    EXPECT_FALSE(Error());
+    EXPECT_EQ(Stored('B'), zc);
+    EXPECT_EQ(X(), RegStruct::Descriptor('B', 2, 4));
+    EXPECT_EQ(tape.rows, (Rows{{"[Cy,x]: Zp→Zc", TapeText(X())}}));
+}
+
+TEST_F(FactorialTest, MatrixBranchRefusalKeepsXAndStillWritesItsRow) {
+    struct {
+        void (*key)();
+        std::vector<std::vector<double>> rows;
+        const char* title;
+        const char* keyText;
+    } const cases[] = {
+        {Key4240, {{1, 2, 3}}, "ERROR: [Py,x] Matrix transformation", "[Py,x]: Zc→Zp"},
+        {Key4340, {{1, 2}, {3, 4}, {5, 6}}, "ERROR: [Cy,x] Matrix transformation", "[Cy,x]: Zp→Zc"},
+    };
+    PrintOn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ClearError();
+        tape.rows.clear();
+        SetStack(7, 6, 5, 0, 9);
+        Keying(0);
+        X() = StoreMatrix('E', c.rows);
+        const auto before = Stk;
+        c.key();
+        EXPECT_TRUE(Error());
+        EXPECT_EQ(Title(), c.title);
+        EXPECT_EQ(Reason(), "Inconsistent dimensions.");
+        EXPECT_EQ(Stk, before);
+        EXPECT_EQ(Stored('E'), c.rows);
+        EXPECT_FALSE(bEdit);
+        EXPECT_EQ(tape.rows, (Rows{{"", TapeText(before[1])}, {c.keyText, TapeText(before[1])}}));
+    }
+}
+}  // namespace
