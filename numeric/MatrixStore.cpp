@@ -1,5 +1,6 @@
 // Where the matrices live, and reading and changing them without computing
 // with them: whole copies, redimensioning, and single elements.
+#include <utility>
 #include <vector>
 
 #include "engine/Calculator.h"

@@ -50,7 +50,15 @@ double readNumber(std::string_view t) {
             ++p;
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit) {
+        // The exchange text writes infinities and NaN as words; read them
+        // back so that a saved matrix keeps them.
+        const std::string_view word = t.substr(start, 3);
+        if (word != "inf" && word != "nan") return 0.0;
+        double special = 0.0;
+        std::from_chars(t.data() + start, t.data() + start + 3, special);
+        return negative ? -special : special;
+    }
     long long exponent = 0;
     std::size_t q = p;
     if (q < t.size() && (t[q] == 'e' || t[q] == 'E')) {

@@ -16,12 +16,25 @@ using Matrix_Fns::StringToMtx;
 
 class MatrixTextTest : public CoreTest {};
 
+namespace {
+// x rounded to 16 significant digits.
+double round16(double x) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 15);
+    double out = 0;
+    std::from_chars(buf, r.ptr, out);
+    return out;
+}
+}  // namespace
+
 
 TEST_F(MatrixTextTest, WritesHeaderRowsAndCells) {
     const std::string t = MtxToString(mat({{1, 2, 3}, {4, 5, 6}}));
     EXPECT_EQ(t, "1|2@" + xStr(1) + "\t" + xStr(2) + "\t" + xStr(3) + "\r" + xStr(4) + "\t" + xStr(5) + "\t" +
                      xStr(6));
     EXPECT_EQ(MtxToString(mat({{-0.25}})), "0|0@" + xStr(-0.25));
+    EXPECT_EQ(t, "1|2@+1.0E+00\t+2.0E+00\t+3.0E+00\r+4.0E+00\t+5.0E+00\t+6.0E+00");
+    EXPECT_EQ(MtxToString(mat({{-0.25, 1.0 / 3.0}})), "0|1@-2.5E-01\t+3.333333333333333E-01");
 }
 
 TEST_F(MatrixTextTest, NoElementsIsTheEmptyText) {
@@ -100,4 +113,27 @@ TEST_F(MatrixTextTest, AcceptsUpToTheDimLimit) {
         EXPECT_EQ(m->rows, c.rows);
         EXPECT_EQ(m->cols, c.cols);
     }
+}
+
+TEST_F(MatrixTextTest, RoundTripKeepsSixteenDigits) {
+    const DblMatrix m = mat({{1.0 / 3.0, -2.5e-300, 1e300},
+                             {-0.0, 123456789.123456789, 2.0 / 3.0},
+                             {0.1, -7, 9.999999999999999e99}});
+    auto back = StringToMtx(MtxToString(m));
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->rows, m.rows);
+    ASSERT_EQ(back->cols, m.cols);
+    for (std::size_t k = 0; k < m.v.size(); ++k) EXPECT_EQ(back->v[k], round16(m.v[k])) << k;
+}
+
+TEST_F(MatrixTextTest, RoundTripKeepsInfinitiesAndNaN) {
+    const double inf = std::numeric_limits<double>::infinity();
+    auto back = StringToMtx(MtxToString(mat({{inf, -inf, std::nan("")}})));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ((*back)(0, 0), inf);
+    EXPECT_EQ((*back)(0, 1), -inf);
+    EXPECT_TRUE(std::isnan((*back)(0, 2)));
+    // A header is a count, never a word.
+    EXPECT_FALSE(StringToMtx("+inf|0@1").has_value());
+    EXPECT_FALSE(StringToMtx("nan|0@1").has_value());
 }
