@@ -7,11 +7,11 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
+#include "functions/OperationFrame.h"
 #include "numeric/Matrix_Fns.h"
 #include "registers/MatrixStore.h"
 #include "registers/RegisterKeys.h"
 #include "registers/RegisterOperand.h"
-#include "functions/OperationFrame.h"
 #include "registers/RegisterTape.h"
 
 namespace Calculator {

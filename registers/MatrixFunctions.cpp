@@ -5,9 +5,9 @@
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
+#include "functions/OperationFrame.h"
 #include "numeric/Matrix_Fns.h"
 #include "registers/RegisterKeys.h"
-#include "functions/OperationFrame.h"
 #include "registers/RegisterTape.h"
 
 namespace Calculator {

@@ -4,11 +4,11 @@
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
+#include "functions/OperationFrame.h"
 #include "numeric/Complex_Fns.h"
 #include "numeric/Matrix_Fns.h"
 #include "registers/RegisterKeys.h"
 #include "registers/RegisterOperand.h"
-#include "functions/OperationFrame.h"
 #include "registers/RegisterTape.h"
 
 namespace Calculator {

@@ -1,4 +1,3 @@
-#include "numeric/Matrix_Fns.h"
 #include "registers/RegisterOperand.h"
 
 #include <charconv>
@@ -7,6 +6,7 @@
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
+#include "numeric/Matrix_Fns.h"
 
 namespace Calculator {
 namespace {

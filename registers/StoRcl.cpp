@@ -2,10 +2,10 @@
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
+#include "functions/OperationFrame.h"
 #include "numeric/Matrix_Fns.h"
 #include "registers/RegisterKeys.h"
 #include "registers/RegisterOperand.h"
-#include "functions/OperationFrame.h"
 #include "registers/RegisterTape.h"
 
 namespace Calculator {
