@@ -11,23 +11,6 @@
 namespace {
 using namespace Calculator;
 
-std::string TapeText(double v) { return Global_Methods::DspReg(RegStruct::Real(v)); }
-std::string TapeText(const RegStruct& r) { return Global_Methods::DspReg(r); }
-
-RegStruct Complex(double re, double im) {
-    RegStruct r = RegStruct::Real(re, im);
-    r.setTag("c");
-    return r;
-}
-
-RegStruct StoreMatrix(char letter, const std::vector<std::vector<double>>& rows) {
-    DblMatrix m(rows.size(), rows.empty() ? 0 : rows[0].size());
-    for (std::size_t r = 0; r < m.rows; ++r)
-        for (std::size_t c = 0; c < m.cols; ++c) m(r, c) = rows[r][c];
-    Calculator::Matrix[std::string(1, letter)] = m;
-    return RegStruct::Descriptor(letter, static_cast<double>(m.rows), static_cast<double>(m.cols));
-}
-
 std::vector<std::vector<double>> Stored(char letter) {
     const DblMatrix& m = Calculator::Matrix[std::string(1, letter)];
     std::vector<std::vector<double>> rows(m.rows, std::vector<double>(m.cols));
@@ -36,7 +19,14 @@ std::vector<std::vector<double>> Stored(char letter) {
     return rows;
 }
 
-class FactorialTest : public FunctionTest {};
+class FactorialTest : public FunctionTest {
+protected:
+    // Stores the matrix and gives its descriptor.
+    static RegStruct StoreMatrix(char letter, const std::vector<std::vector<double>>& rows) {
+        PutMatrix(std::string(1, letter), rows);
+        return Desc(letter);
+    }
+};
 
 struct FactorialCase {
     double x;
@@ -70,7 +60,7 @@ TEST_F(FactorialTest, FactorialIsGammaOfXPlusOne) {
             EXPECT_NEAR(X().re, c.expected, c.relTol * c.expected);
         EXPECT_EQ(LastX().re, c.x);
         EXPECT_EQ(Y().re, 2);
-        EXPECT_EQ(tape.rows, (Rows{{"[ x! ] =", TapeText(X())}}));
+        EXPECT_EQ(tape.rows, (Rows{{"[ x! ] =", Text(X())}}));
     }
 }
 
@@ -88,9 +78,9 @@ TEST_F(FactorialTest, FactorialIsCappedFromSeventyWithoutAnError) {
 TEST_F(FactorialTest, FactorialKeepsTagAndImaginaryPart) {
     bFlag[8] = true;
     SetStack(0, 0, 0, 0);
-    X() = Complex(4, 2);
+    X() = Cx(4, 2);
     Key4200();
-    EXPECT_EQ(X(), Complex(24, 2));
+    EXPECT_EQ(X(), Cx(24, 2));
 }
 
 TEST_F(FactorialTest, FactorialRefusesADescriptorSilently) {
@@ -105,7 +95,7 @@ TEST_F(FactorialTest, FactorialRefusesADescriptorSilently) {
     EXPECT_EQ(Reason(), "Stack-X is a Matrix Descriptor.");
     EXPECT_EQ(Stk, before);
     EXPECT_TRUE(bEdit);  // left to the error display
-    EXPECT_EQ(tape.rows, (Rows{{"", TapeText(before[1])}}));
+    EXPECT_EQ(tape.rows, (Rows{{"", Text(before[1])}}));
 }
 
 struct SelectionCase {
@@ -137,7 +127,7 @@ TEST_F(FactorialTest, PermutationsAndCombinations) {
             EXPECT_EQ(Z().re, 7);
             EXPECT_EQ(T().re, 7);
             EXPECT_EQ(LastX().re, c.x);
-            EXPECT_EQ(tape.rows, (Rows{{comb ? "[ Cy,x ] =" : "[ Py,x ] =", TapeText(X())}}));
+            EXPECT_EQ(tape.rows, (Rows{{comb ? "[ Cy,x ] =" : "[ Py,x ] =", Text(X())}}));
         }
     }
 }
@@ -180,7 +170,7 @@ TEST_F(FactorialTest, EveryTestIsMadeAndTheLastReasonStands) {
             EXPECT_EQ(Stk, before);
             EXPECT_FALSE(bEdit);
             const char* key = comb ? "[ Cy,x ] =" : "[ Py,x ] =";
-            EXPECT_EQ(tape.rows, (Rows{{"", TapeText(c.x)}, {key, TapeText(c.x)}}));
+            EXPECT_EQ(tape.rows, (Rows{{"", Text(c.x)}, {key, Text(c.x)}}));
         }
     }
 }
@@ -220,12 +210,12 @@ TEST_F(FactorialTest, JustBelowTheOverflow) {
 TEST_F(FactorialTest, ComplexModeKeepsYsImaginaryPartOnlyForPermutations) {
     bFlag[8] = true;
     SetStack(0, 0, 0, 2);
-    Y() = Complex(5, 3);
+    Y() = Cx(5, 3);
     Key4240();
-    EXPECT_EQ(X(), Complex(20, 3));
+    EXPECT_EQ(X(), Cx(20, 3));
 
     SetStack(0, 0, 0, 2);
-    Y() = Complex(5, 3);
+    Y() = Cx(5, 3);
     Key4340();
     EXPECT_EQ(X(), RegStruct::Real(10));
 }
@@ -244,14 +234,14 @@ TEST_F(FactorialTest, MatrixBranchConvertsBetweenForms) {
     EXPECT_EQ(Y().re, 5);  // no drop, LAST X untouched
     EXPECT_EQ(Z().re, 6);
     EXPECT_EQ(LastX().re, 9);
-    EXPECT_EQ(tape.rows, (Rows{{"[Py,x]: Zc→Zp", TapeText(X())}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[Py,x]: Zc→Zp", Text(X())}}));
 
     tape.rows.clear();
     Key4340();
     EXPECT_FALSE(Error());
     EXPECT_EQ(Stored('B'), zc);
     EXPECT_EQ(X(), RegStruct::Descriptor('B', 2, 4));
-    EXPECT_EQ(tape.rows, (Rows{{"[Cy,x]: Zp→Zc", TapeText(X())}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[Cy,x]: Zp→Zc", Text(X())}}));
 }
 
 TEST_F(FactorialTest, MatrixBranchRefusalKeepsXAndStillWritesItsRow) {
@@ -280,7 +270,7 @@ TEST_F(FactorialTest, MatrixBranchRefusalKeepsXAndStillWritesItsRow) {
         EXPECT_EQ(Stk, before);
         EXPECT_EQ(Stored('E'), c.rows);
         EXPECT_FALSE(bEdit);
-        EXPECT_EQ(tape.rows, (Rows{{"", TapeText(before[1])}, {c.keyText, TapeText(before[1])}}));
+        EXPECT_EQ(tape.rows, (Rows{{"", Text(before[1])}, {c.keyText, Text(before[1])}}));
     }
 }
 }  // namespace

@@ -10,21 +10,14 @@
 namespace {
 using namespace Calculator;
 
-std::string TapeText(double v) { return Global_Methods::DspReg(RegStruct::Real(v)); }
-std::string TapeText(const RegStruct& r) { return Global_Methods::DspReg(r); }
-
-RegStruct Complex(double re, double im) {
-    RegStruct r = RegStruct::Real(re, im);
-    r.setTag("c");
-    return r;
-}
-
-RegStruct StoredDescriptor(char letter) {
-    Calculator::Matrix[std::string(1, letter)] = DblMatrix(2, 2);
-    return RegStruct::Descriptor(letter, 2, 2);
-}
-
-class PercentagesTest : public FunctionTest {};
+class PercentagesTest : public FunctionTest {
+protected:
+    // A descriptor of a stored 2 x 2 matrix.
+    static RegStruct StoredDescriptor(char letter) {
+        PutMatrix(std::string(1, letter), {{1, 2}, {3, 4}});
+        return Desc(letter);
+    }
+};
 
 struct ResultCase {
     const char* name;
@@ -70,7 +63,7 @@ TEST_F(PercentagesTest, ResultsKeepYAndSaveLastX) {
         EXPECT_EQ(LastX().re, c.x);
         EXPECT_FALSE(bEdit);
         EXPECT_TRUE(bLift);
-        EXPECT_EQ(tape.rows, (Rows{{"", TapeText(c.x)}, {c.keyText, TapeText(X())}}));
+        EXPECT_EQ(tape.rows, (Rows{{"", Text(c.x)}, {c.keyText, Text(X())}}));
     }
 }
 
@@ -141,7 +134,7 @@ TEST_F(PercentagesTest, MatrixOperandsAreRefused) {
         // FRAC, INT and RND end entry themselves; the others leave it to the
         // error display.
         EXPECT_EQ(bEdit, !c.endsEntry);
-        EXPECT_EQ(tape.rows, (Rows{{"", TapeText(keyed)}}));
+        EXPECT_EQ(tape.rows, (Rows{{"", Text(keyed)}}));
     }
 }
 
@@ -159,7 +152,7 @@ TEST_F(PercentagesTest, OneOperandKeysIgnoreADescriptorInY) {
 
 TEST_F(PercentagesTest, PercentDifferenceFromZeroIsRefusedWithAResultRow) {
     PrintOn();
-    for (const RegStruct y : {RegStruct::Real(0.0), Complex(0.0, 2.0)}) {
+    for (const RegStruct y : {RegStruct::Real(0.0), Cx(0.0, 2.0)}) {
         ClearError();
         tape.rows.clear();
         SetStack(4, 3, 0, 0, 9);
@@ -172,7 +165,7 @@ TEST_F(PercentagesTest, PercentDifferenceFromZeroIsRefusedWithAResultRow) {
         EXPECT_EQ(Reason(), "Division by 0. Y-stack = 0.0");
         EXPECT_EQ(Stk, before);
         EXPECT_FALSE(bEdit);
-        EXPECT_EQ(tape.rows, (Rows{{"", TapeText(7)}, {"[ ∆% ] =", TapeText(7)}}));
+        EXPECT_EQ(tape.rows, (Rows{{"", Text(7)}, {"[ ∆% ] =", Text(7)}}));
     }
 }
 
@@ -187,14 +180,14 @@ TEST_F(PercentagesTest, ComplexModeKeepsWhatEachKeyKeeps) {
     bFlag[8] = true;
     // ABS: the modulus as a plain real number.
     SetStack(0, 0, 0, 0);
-    X() = Complex(3, 4);
+    X() = Cx(3, 4);
     Key4316();
     EXPECT_EQ(X(), RegStruct::Real(5));
-    EXPECT_EQ(LastX(), Complex(3, 4));
+    EXPECT_EQ(LastX(), Cx(3, 4));
 
     // %: only the real parts; the imaginary part of X is dropped.
     SetStack(0, 0, 200, 0);
-    X() = Complex(3, 4);
+    X() = Cx(3, 4);
     Key4314();
     EXPECT_EQ(X(), RegStruct::Real(6));
 
@@ -206,7 +199,7 @@ TEST_F(PercentagesTest, ComplexModeKeepsWhatEachKeyKeeps) {
     Settings_Vars::nDecs = 2;
     for (const auto& p : parts) {
         SetStack(0, 0, 0, 0);
-        X() = Complex(2.75, -1.5);
+        X() = Cx(2.75, -1.5);
         p.key();
         EXPECT_EQ(X().tag(), "c");
         EXPECT_DOUBLE_EQ(X().re, p.re);

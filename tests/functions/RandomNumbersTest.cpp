@@ -11,8 +11,6 @@
 namespace {
 using namespace Calculator;
 
-std::string TapeText(const RegStruct& r) { return Global_Methods::DspReg(r); }
-
 std::vector<double> Draw(int count) {
     std::vector<double> out;
     for (int i = 0; i < count; ++i) {
@@ -56,7 +54,7 @@ TEST_F(RandomNumbersTest, RecallsLiftWhenLiftIsEnabled) {
         EXPECT_EQ(X().tag(), "r");
         EXPECT_EQ(X().im, 0);
         EXPECT_TRUE(bLift);
-        EXPECT_EQ(tape.rows, (Rows{{c.keyText, TapeText(X())}}));
+        EXPECT_EQ(tape.rows, (Rows{{c.keyText, Text(X())}}));
     }
 }
 
@@ -90,7 +88,7 @@ TEST_F(RandomNumbersTest, RandomNumberDuringEntryLiftsTheKeyedNumber) {
     EXPECT_GE(X().re, 0.0);
     EXPECT_LT(X().re, 1.0);
     EXPECT_FALSE(bEdit);
-    EXPECT_EQ(tape.rows, (Rows{{"", TapeText(RegStruct::Real(12))}, {"[ RAN# ]→", TapeText(X())}}));
+    EXPECT_EQ(tape.rows, (Rows{{"", Text(RegStruct::Real(12))}, {"[ RAN# ]→", Text(X())}}));
 }
 
 TEST_F(RandomNumbersTest, TheSeedFixesTheSequence) {
@@ -145,7 +143,7 @@ TEST_F(RandomNumbersTest, StoreAndRecallTheSeedUnchanged) {
         EXPECT_EQ(Y().re, 2);
         EXPECT_FALSE(bEdit);
         // No keyed-number row: the number keyed is the seed.
-        EXPECT_EQ(tape.rows, (Rows{{"[STO] [RAN#]", TapeText(X())}}));
+        EXPECT_EQ(tape.rows, (Rows{{"[STO] [RAN#]", Text(X())}}));
         Draw(2);  // drawing does not change the seed recalled
         Key4536();
         EXPECT_EQ(X().re, seed);
@@ -176,7 +174,7 @@ TEST_F(RandomNumbersTest, StoreSeedRefusesADescriptor) {
     EXPECT_EQ(Reason(), "Not allowed with Matrix arguments.");
     EXPECT_EQ(Stk, before);
     EXPECT_FALSE(bEdit);
-    EXPECT_EQ(tape.rows, (Rows{{"[STO] [RAN#]", TapeText(before[1])}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[STO] [RAN#]", Text(before[1])}}));
     ClearError();
     Key4536();
     EXPECT_EQ(X().re, 5);  // the seed stayed

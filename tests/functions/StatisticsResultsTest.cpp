@@ -13,7 +13,6 @@
 namespace {
 using namespace Calculator;
 
-std::string TapeText(const RegStruct& r) { return Global_Methods::DspReg(r); }
 std::string Shown(double v) { return Global_Methods::Display(v); }
 
 struct Point {
@@ -86,7 +85,7 @@ TEST_F(StatisticsResultsTest, EstimateAndCorrelationOfAStraightLine) {
     EXPECT_EQ(T().re, 9);
     EXPECT_FALSE(bEdit);
     EXPECT_TRUE(bLift);
-    EXPECT_EQ(tape.rows, (Rows{{"", TapeText(RegStruct::Real(5))},
+    EXPECT_EQ(tape.rows, (Rows{{"", Text(RegStruct::Real(5))},
                                {"[ Ŷ,r ]→", ""},
                                {"r =", Shown(1)},
                                {"Ŷ =", Shown(10)}}));
@@ -127,9 +126,11 @@ TEST_F(StatisticsResultsTest, UncorrelatedDataGiveZeroAndTheMeanOfY) {
     }
 }
 
-// NIST Statistical Reference Datasets (StRD), certified values. The sums
-// are naive double sums, so each result is compared to the digits that
-// the cancellation in n·Σx² − (Σx)² leaves (exact for NumAcc1).
+// NIST Statistical Reference Datasets (StRD), with their certified values;
+// in exact rational arithmetic (python3 fractions) the data below give
+// every certified digit. The sums are naive double sums, so each result is
+// compared to the digits that the cancellation in n·Σx² − (Σx)² leaves
+// (all of them for NumAcc1).
 TEST_F(StatisticsResultsTest, CertifiedUnivariateNumAcc1) {
     // NumAcc1: 10000001, 10000003, 10000002; mean 10000002, s 1.
     Enter({{10000001, 0}, {10000003, 0}, {10000002, 0}});
@@ -140,7 +141,8 @@ TEST_F(StatisticsResultsTest, CertifiedUnivariateNumAcc1) {
 }
 
 TEST_F(StatisticsResultsTest, CertifiedUnivariateNumAcc2) {
-    // NumAcc2: 1.2, then 1.1 and 1.3 in turn, 1001 values; mean 1.2, s 0.1.
+    // NumAcc2: 1.2, then 1.1 and 1.3 in turn, 1001 values; mean 1.2, s 0.1
+    // (neither depends on the order of the values).
     std::vector<Point> data = {{1.2, 0}};
     for (int i = 0; i < 500; ++i) {
         data.push_back({1.1, 0});
@@ -156,8 +158,8 @@ TEST_F(StatisticsResultsTest, CertifiedUnivariateNumAcc2) {
 }
 
 TEST_F(StatisticsResultsTest, CertifiedRegressionNorris) {
-    // Norris: 36 (x, y) observations; certified B0 = -0.262323073774029,
-    // B1 = 1.00211681802045, R² = 0.999993745883712.
+    // Norris (linear regression): 36 (x, y) observations; certified
+    // B0 = -0.262323073774029, B1 = 1.00211681802045, R² = 0.999993745883712.
     const double y[] = {0.1,   338.8, 118.1, 888.0, 9.2,   228.1, 668.5, 998.5, 449.1,
                         778.9, 559.2, 0.3,   0.1,   778.1, 668.8, 339.3, 448.9, 10.8,
                         557.7, 228.3, 998.0, 888.8, 119.6, 0.3,   0.6,   557.6, 339.3,
@@ -228,7 +230,7 @@ TEST_F(StatisticsResultsTest, DescriptorsInTheCellsReadAreRefused) {
             EXPECT_EQ(Reason(), "Incompatible Arguments");
             EXPECT_EQ(Stk, stack);
             EXPECT_FALSE(bEdit);
-            EXPECT_EQ(tape.rows, (Rows{{"", TapeText(stack[1])}}));
+            EXPECT_EQ(tape.rows, (Rows{{"", Text(stack[1])}}));
         }
     }
 }
@@ -297,7 +299,7 @@ TEST_F(StatisticsResultsTest, GuardsRefuseAndEndAsEachKeyEnds) {
         EXPECT_EQ(Reason(), c.reason);
         EXPECT_EQ(Stk, stack);
         EXPECT_EQ(bEdit, !c.rows);
-        Rows expected = {{"", TapeText(RegStruct::Real(6))}};
+        Rows expected = {{"", Text(RegStruct::Real(6))}};
         if (c.rows) {
             const bool s = c.key == Key4348;
             expected.push_back({s ? "[ s ]→" : "[ Ŷ,r ]→", ""});

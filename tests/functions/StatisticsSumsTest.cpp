@@ -10,8 +10,6 @@
 namespace {
 using namespace Calculator;
 
-std::string TapeText(const RegStruct& r) { return Global_Methods::DspReg(r); }
-
 using Sums = std::array<double, 6>;  // R2 to R7
 
 Sums ReadSums() {
@@ -49,7 +47,7 @@ TEST_F(StatisticsSumsTest, SigmaPlusAddsAPoint) {
     EXPECT_EQ(LastX().re, 2);
     EXPECT_FALSE(bLift);  // the next number keyed replaces n
     EXPECT_EQ(LastFn, "49");
-    EXPECT_EQ(tape.rows, (Rows{{"[ ∑+ ]", TapeText(X())}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ ∑+ ]", Text(X())}}));
 }
 
 TEST_F(StatisticsSumsTest, TheMarkerKeepsTheYSumsOut) {
@@ -82,7 +80,7 @@ TEST_F(StatisticsSumsTest, SigmaMinusUndoesSigmaPlus) {
     EXPECT_EQ(LastX().re, 2);
     EXPECT_FALSE(bLift);
     EXPECT_EQ(LastFn, "43|49");  // not the one-variable marker
-    EXPECT_EQ(tape.rows, (Rows{{"[ ∑- ] =", TapeText(X())}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ ∑- ] =", Text(X())}}));
 }
 
 TEST_F(StatisticsSumsTest, SigmaMinusOnClearedSumsGoesBelowZero) {
@@ -179,7 +177,7 @@ TEST_F(StatisticsSumsTest, DescriptorsAreRefused) {
         EXPECT_EQ(Regs, regs);
         EXPECT_FALSE(bEdit);
         EXPECT_TRUE(bLift);
-        EXPECT_EQ(tape.rows, (Rows{{"", TapeText(stack[1])}}));
+        EXPECT_EQ(tape.rows, (Rows{{"", Text(stack[1])}}));
     }
 }
 
@@ -203,7 +201,7 @@ TEST_F(StatisticsSumsTest, ClearSigmaClearsSumsIndexAndStack) {
     EXPECT_FALSE(bLift);  // the next number keyed still does not lift
     EXPECT_EQ(LastFn, "49");
     // No keyed-number row: the number keyed is cleared too.
-    EXPECT_EQ(tape.rows, (Rows{{"Clear [ ∑ ]", TapeText(RegStruct::Real(0))}}));
+    EXPECT_EQ(tape.rows, (Rows{{"Clear [ ∑ ]", Text(RegStruct::Real(0))}}));
 }
 
 TEST_F(StatisticsSumsTest, RecallSumsLiftsOnceOrTwice) {
@@ -238,7 +236,7 @@ TEST_F(StatisticsSumsTest, RecallSumsWritesThreeRowsAndTakesRealParts) {
     Key4549();
     EXPECT_EQ(X(), RegStruct::Real(12));
     EXPECT_EQ(Z().re, 7);
-    EXPECT_EQ(tape.rows, (Rows{{"", TapeText(RegStruct::Real(7))},
+    EXPECT_EQ(tape.rows, (Rows{{"", Text(RegStruct::Real(7))},
                                {"[RCL][ ∑+ ]→", ""},
                                {"∑y =", Global_Methods::Display(-34.5)},
                                {"∑x =", Global_Methods::Display(12)}}));
