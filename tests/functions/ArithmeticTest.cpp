@@ -87,6 +87,18 @@ TEST_F(ArithmeticTest, AFailureAlsoLetsTheNextNumberLift) {
     EXPECT_EQ(Z().re, 6);
 }
 
+TEST_F(ArithmeticTest, ExactTapeTexts) {
+    PrintOn();
+    SetStack(0, 0, 1234.5, 0);
+    Keying(-2);
+    Key20();
+    PutMatrix("B", {{1, 2}, {3, 4}});
+    X() = Desc('B');
+    Y() = RegStruct::Real(3);
+    Key20();
+    EXPECT_EQ(tape.rows, (Rows{{"", "-2.0000"}, {"[ x ] =", "-2,469.0000"}, {"[ x ] =", "A 2, 2"}}));
+}
+
 TEST_F(ArithmeticTest, DivisionByZeroShowsTheUnchangedX) {
     SetStack(4, 3, 6, 0, 9);
     Keying(0);
