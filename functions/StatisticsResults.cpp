@@ -1,5 +1,6 @@
 // x̄, s, L.R. and ŷ,r: results from the sums in R2 to R7. Each puts two
 // results into Y and X and logs three rows. The registers are only read.
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 
@@ -19,6 +20,14 @@ struct Sums {
     double A, B, N;  // n·Σx² − (Σx)², n·Σy² − (Σy)², n·Σxy − Σx·Σy
 };
 
+// n·Σx² − (Σx)² cancels to a few units of rounding when all values are
+// equal (1.3 keyed three times gives about −1.8e−15); such a remainder is
+// zero, not a negative or a tiny positive variance.
+double cancelled(double a, double b) {
+    const double d = a - b;
+    return std::fabs(d) <= 4.0 * DBL_EPSILON * std::fmax(std::fabs(a), std::fabs(b)) ? 0.0 : d;
+}
+
 Sums readSums() {
     Sums s{};
     s.n = Regs[2].re;
@@ -27,9 +36,9 @@ Sums readSums() {
     s.sy = Regs[5].re;
     s.syy = Regs[6].re;
     s.sxy = Regs[7].re;
-    s.A = s.n * s.sxx - s.sx * s.sx;
-    s.B = s.n * s.syy - s.sy * s.sy;
-    s.N = s.n * s.sxy - s.sx * s.sy;
+    s.A = cancelled(s.n * s.sxx, s.sx * s.sx);
+    s.B = cancelled(s.n * s.syy, s.sy * s.sy);
+    s.N = cancelled(s.n * s.sxy, s.sx * s.sy);
     return s;
 }
 

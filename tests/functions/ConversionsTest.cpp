@@ -295,7 +295,7 @@ TEST_F(ConversionsTest, ReImTurnsComplexModeOn) {
     EXPECT_EQ(T().tag(), "mB");
     EXPECT_EQ(T().re, 1);
     EXPECT_EQ(T().im, 0);
-    EXPECT_EQ(tape.rows, (Rows{{"Im→", Text(X())}}));
+    EXPECT_EQ(tape.rows, (Rows{{"Im→", "+0.0000+i•3.0000"}}));
 
     Key4230();
     EXPECT_EQ(X().re, 3);

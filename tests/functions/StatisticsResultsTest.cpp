@@ -349,4 +349,22 @@ TEST_F(StatisticsResultsTest, TheOneVariableMarkerSurvives) {
     Key4300();
     EXPECT_EQ(LastFn, "49");
 }
+TEST_F(StatisticsResultsTest, EqualValuesHaveNoSpreadDespiteRounding) {
+    // n·Σx² − (Σx)² of equal values cancels to a rounding remainder of
+    // either sign; it must count as zero.
+    for (double v : {1.3, 0.1, 2.7, 1e5 + 0.3, 123.456}) {
+        SCOPED_TRACE(v);
+        ClearError();
+        SetSums(0, 0, 0, 0, 0, 0);
+        Enter({{v, v}, {v, v}, {v, v}, {v, v}, {v, v}, {v, v}, {v, v}});
+        Key4348();
+        EXPECT_FALSE(Error()) << Reason();
+        EXPECT_EQ(X().re, 0.0);
+        EXPECT_EQ(Y().re, 0.0);
+        Key4249();  // one x only: no line through the points
+        EXPECT_TRUE(Error());
+        EXPECT_EQ(Reason(), "n•∑x^2 - (∑x)^2 = 0");
+    }
+}
+
 }  // namespace
