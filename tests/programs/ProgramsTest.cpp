@@ -79,12 +79,20 @@ TEST_F(ProgramsTest, NestedSubroutinesReturnToTheirCallers) {
     EXPECT_EQ(Stk[1].re, 112.0);
     EXPECT_EQ(Stk[2].re, 1.0);
     EXPECT_TRUE(GsbRtn.empty());
-    EXPECT_EQ(rowsOf({"[ GSB ] [ 1 ]→", "[ GSB ] [ 2 ]→", "[ RTN ]->"}),
-              (Rows{{"[ GSB ] [ 1 ]→", "Line: 007"},
-                    {"[ GSB ] [ 2 ]→", "Line: 013"},
-                    {"[ RTN ]->", "Line: 010"},
-                    {"[ RTN ]->", "Line: 003"},
-                    {"[ RTN ]->", "Line: -001"}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ LBL ] [ A ]", ""},
+                               {"", "+1.0000"},
+                               {"[ GSB ] [ 1 ]→", "Line: 007"},
+                               {"[ LBL ] 1", ""},
+                               {"", "+10.0000"},
+                               {"[ GSB ] [ 2 ]→", "Line: 013"},
+                               {"[ LBL ] 2", ""},
+                               {"", "+100.0000"},
+                               {"[ RTN ]->", "Line: 010"},
+                               {"[ + ] =", "+110.0000"},
+                               {"[ RTN ]->", "Line: 003"},
+                               {"", "+2.0000"},
+                               {"[ + ] =", "+112.0000"},
+                               {"[ RTN ]->", "Line: -001"}}));
 }
 
 TEST_F(ProgramsTest, ConditionalSkipOnTheLastLines) {
@@ -165,8 +173,11 @@ TEST_F(ProgramsTest, SolveStepsInAProgram) {
     EXPECT_EQ(Stk[3].re, 0.0);
     EXPECT_EQ(prgLine, 6);  // after the R/S
     // The function's steps print nothing; SOLVE prints its result.
-    EXPECT_EQ(rowsOf({"[ RTN ]->"}), Rows{});
-    EXPECT_EQ(rowsOf({"[SOLVE] A  →"}), (Rows{{"[SOLVE] A  →", "+3.0000"}}));
+    EXPECT_EQ(tape.rows, (Rows{{"[ LBL ] [ B ]", ""},
+                               {"", "+0.0000"},
+                               {"[ENTER]", "+0.0000"},
+                               {"[SOLVE] A  →", "+3.0000"},
+                               {"[R/S]", ""}}));
 }
 
 TEST_F(ProgramsTest, SolveErrorsStopTheRun) {
