@@ -7,12 +7,13 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/ProgramSupport.h"
+#include "engine/TapeRows.h"
 
 namespace Calculator {
 namespace {
 // Tapes the answer and skips the next line when the condition is false.
 void answer(const std::string& keyText, bool holds) {
-    ProgramSupport::Row(keyText, holds ? "YES" : "NO");
+    Calculator::PrintRow(keyText, holds ? "YES" : "NO");
     if (!holds) ProgramSupport::SkipNextLine();
 }
 
@@ -48,7 +49,7 @@ Condition numberTest(std::int64_t n, const RegStruct& x, const RegStruct& y) {
 }  // namespace
 
 void Key4320() {
-    ProgramSupport::KeyedNumberRow();
+    Calculator::KeyedNumberRow();
     const RegStruct x = Stk[1];
     if (x.isMatrix()) {
         answer("[ X = 0? ]→", false);
@@ -60,7 +61,7 @@ void Key4320() {
 }
 
 void Key4310() {
-    ProgramSupport::KeyedNumberRow();
+    Calculator::KeyedNumberRow();
     const RegStruct x = Stk[1];
     const RegStruct y = Stk[2];
     if (x.isMatrix() || y.isMatrix()) {
@@ -73,7 +74,7 @@ void Key4310() {
 }
 
 void Key4330() {
-    ProgramSupport::KeyedNumberRow();
+    Calculator::KeyedNumberRow();
     std::string keyText = "[TEST][" + parVal + "]→";
     const std::int64_t n = ProgramSupport::TextInt(parVal);
     EndOfEditing();

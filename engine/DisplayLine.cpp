@@ -1,6 +1,7 @@
 #include "engine/DisplayLine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -74,12 +75,38 @@ std::string ThreeDigits(std::int64_t n) {
     std::string s = std::to_string(n);
     return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
 }
+
+// The last number line made and what it was made from: a running program
+// ends entry at nearly every step, mostly with X and the settings unchanged.
+// Kept after the formatting, which may set flag 9 or mend the format.
+struct NumberLineMemo {
+    bool valid = false;
+    std::uint64_t bits = 0;
+    std::string fixMode, decSep, thSep, line;
+    std::int64_t nDecs = 0, nDigits = 0;
+    bool overflow = false;
+
+    bool Matches(double re) const {
+        return valid && bits == std::bit_cast<std::uint64_t>(re) && overflow == bFlag[9] &&
+               nDecs == Settings_Vars::nDecs && nDigits == Settings_Vars::nDigits &&
+               fixMode == Settings_Vars::fixMode && decSep == Settings_Vars::decSep &&
+               thSep == Settings_Vars::thSep;
+    }
+    void Keep(double re, const std::string& text) {
+        *this = {true, std::bit_cast<std::uint64_t>(re), Settings_Vars::fixMode, Settings_Vars::decSep,
+                 Settings_Vars::thSep, text, Settings_Vars::nDecs, Settings_Vars::nDigits, bFlag[9]};
+    }
+} memo;
 }  // namespace
 
 void DisplayX() {
     const RegStruct& x = Stk[1];
     if (x.isMatrix()) {
         dspLine = Global_Methods::DspReg(x);
+        return;
+    }
+    if (memo.Matches(x.re)) {
+        dspLine = memo.line;
         return;
     }
     const std::string s = Global_Methods::Display(x.re);
@@ -89,6 +116,7 @@ void DisplayX() {
     // formatting's word for a value that is not a number) is shown as is.
     if (sep == std::string::npos) {
         dspLine = s;
+        memo.Keep(x.re, dspLine);
         return;
     }
     const auto e = s.find('E', sep);
@@ -98,6 +126,7 @@ void DisplayX() {
     const std::string exponent = e == std::string::npos ? std::string() : s.substr(e + 1);
     const auto intDigits = static_cast<std::int64_t>(integer.size()) - 1;
     dspLine = NumberLine(s.substr(0, 1), integer, fraction, exponent, intDigits);
+    memo.Keep(x.re, dspLine);
 }
 
 void DisplayEdit() {

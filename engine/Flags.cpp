@@ -9,6 +9,7 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/ProgramSupport.h"
+#include "engine/TapeRows.h"
 
 namespace Calculator {
 namespace {
@@ -47,7 +48,7 @@ void convertStack(const char* tag) {
 
 void flagOperation(FlagOp op) {
     const FlagTexts t = textsOf(op);
-    ProgramSupport::KeyedNumberRow();
+    Calculator::KeyedNumberRow();
     std::int64_t n = ProgramSupport::TextInt(parVal);
     std::string name = std::to_string(n);
     if (n == 25) {
@@ -83,7 +84,7 @@ void flagOperation(FlagOp op) {
         }
     }
     EndOfEditing();
-    ProgramSupport::Row(t.key + name + " =", value);
+    Calculator::PrintRow(t.key + name + " =", value);
 }
 }  // namespace
 

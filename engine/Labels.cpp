@@ -6,13 +6,12 @@
 #include "engine/Global_Variables.h"
 #include "engine/ProgramMemory.h"
 #include "engine/ProgramSupport.h"
+#include "engine/TapeRows.h"
 
 namespace Calculator {
 namespace {
-using ProgramSupport::KeyedNumberRow;
 using ProgramSupport::LetterOf;
 using ProgramSupport::LineText;
-using ProgramSupport::Row;
 
 void refuse(const std::string& title, const std::string& msg) {
     Global_Variables::bError = true;
@@ -70,7 +69,7 @@ void gotoLineNumber() {
     }
     prgLine = n;
     EndOfEditNeutral();
-    Row("[ GTO ] Line", LineText(prgLine));
+    PrintRow("[ GTO ] Line", LineText(prgLine));
 }
 }  // namespace
 
@@ -89,7 +88,7 @@ void Key4221() {
     std::int64_t n = ProgramSupport::TextInt(parVal);
     std::string text = (n >= 11 && n <= 15) ? "[ " + LetterOf(n) + " ]" : parVal;
     EndOfEditing();
-    Row("[ LBL ] " + text, "");
+    PrintRow("[ LBL ] " + text, "");
 }
 
 void Key22() {
@@ -108,7 +107,7 @@ void Key22() {
         return;
     }
     prgLine = line;
-    Row("[ GTO ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
+    PrintRow("[ GTO ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
 }
 
 void Key32() {
@@ -132,7 +131,7 @@ void Key32() {
     }
     GsbRtn.push_back(prgLine);
     prgLine = line;
-    Row("[ GSB ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
+    PrintRow("[ GSB ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
 }
 
 void Key4332() {
@@ -149,7 +148,7 @@ void Key4332() {
         prgLine = -1;
     }
     EndOfEditing();
-    Row("[ RTN ]->", "Line: " + LineText(prgLine));
+    PrintRow("[ RTN ]->", "Line: " + LineText(prgLine));
 }
 
 void GotoLine() {
@@ -168,6 +167,6 @@ void Key42() {
         Global_Variables::bError = false;
     }
     EndOfEditing();
-    Row("RUN Label [ " + letter + " ]", Global_Methods::DspReg(Stk[1]));
+    PrintRow("RUN Label [ " + letter + " ]", Global_Methods::DspReg(Stk[1]));
 }
 }  // namespace Calculator

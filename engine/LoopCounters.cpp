@@ -10,6 +10,7 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/ProgramSupport.h"
+#include "engine/TapeRows.h"
 #include "numeric/Matrix_Fns.h"
 
 namespace Calculator {
@@ -101,7 +102,7 @@ std::string counterText(double v) {
 
 void loopCounter(bool countUp) {
     const std::string title = countUp ? "ERROR: [ISG] operation." : "ERROR: [DSE] operation.";
-    ProgramSupport::KeyedNumberRow();
+    Calculator::KeyedNumberRow();
 
     Counter c;
     if (!resolve(c, title)) {
@@ -143,7 +144,7 @@ void loopCounter(bool countUp) {
     const double lim = static_cast<double>(limit);
     if (countUp ? next > lim : next <= lim) ProgramSupport::SkipNextLine();
     EndOfEditing();
-    ProgramSupport::Row((countUp ? "[ISG] " : "[DSE] ") + c.name + " →", counterText(c.value.re));
+    Calculator::PrintRow((countUp ? "[ISG] " : "[DSE] ") + c.name + " →", counterText(c.value.re));
 
     switch (c.where) {
     case Where::Element: Matrix_Fns::STOItem(c.value, "", c.letter, row, col); break;

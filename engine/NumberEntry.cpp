@@ -10,20 +10,12 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "engine/TapeRows.h"
 #include "engine/StackKeys.h"
 #include "numeric/SignChange.h"
 
 namespace Calculator {
 namespace {
-void PrintRow(const std::string& key, const std::string& value) {
-    if (Global_Variables::bPrint) Global_Variables::objTape->PrintKey(key, value);
-}
-
-// The number that was being keyed goes on the tape before the key's own row.
-void KeyedNumberRow() {
-    if (bEdit) PrintRow("", Global_Methods::DspReg(Stk[1]));
-}
-
 void ClearLastFnUnlessSigmaPlus() {
     if (LastFn != "49") LastFn.clear();
 }

@@ -5,6 +5,7 @@
 #include "engine/Global_Variables.h"
 #include "engine/ProgramListing.h"
 #include "engine/ProgramSupport.h"
+#include "engine/TapeRows.h"
 #include "engine/Settings_Vars.h"
 
 namespace Calculator {
@@ -45,6 +46,6 @@ void PrgCodeEntry(const std::string& code) {
     }
     PrgLst[line] = code;
     DisplayPrg();
-    ProgramSupport::Row(PrgToKeySeq(code), dspLine);
+    Calculator::PrintRow(PrgToKeySeq(code), dspLine);
 }
 }  // namespace Calculator

@@ -68,13 +68,4 @@ std::string LetterOf(std::int64_t code) {
 void SkipNextLine() {
     if (Calculator::prgLine < std::numeric_limits<std::int64_t>::max()) ++Calculator::prgLine;
 }
-
-void KeyedNumberRow() {
-    if (Global_Variables::bPrint && Calculator::bEdit)
-        Global_Variables::objTape->PrintKey("", Global_Methods::DspReg(Calculator::Stk[1]));
-}
-
-void Row(const std::string& keyText, const std::string& valueText) {
-    if (Global_Variables::bPrint) Global_Variables::objTape->PrintKey(keyText, valueText);
-}
 }  // namespace ProgramSupport

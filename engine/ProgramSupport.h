@@ -26,9 +26,4 @@ std::string LetterOf(std::int64_t code);
 // advance then passes over the next line; the pointer may leave program
 // memory (line 1000), which ends the run, but the integer never wraps.
 void SkipNextLine();
-
-// The number being keyed, taped before an operation's own row.
-void KeyedNumberRow();
-// One tape row, written only while printing is on.
-void Row(const std::string& keyText, const std::string& valueText);
 }  // namespace ProgramSupport

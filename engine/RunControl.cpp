@@ -6,17 +6,16 @@
 #include "engine/Global_Variables.h"
 #include "engine/ProgramMemory.h"
 #include "engine/ProgramSupport.h"
+#include "engine/TapeRows.h"
 #include "engine/Settings_Vars.h"
 
 namespace Calculator {
-using ProgramSupport::KeyedNumberRow;
-using ProgramSupport::Row;
 
 void Key31() {
     KeyedNumberRow();
     EndOfEditNeutral();
     bPrgRun = false;
-    Row("[R/S]", "");
+    PrintRow("[R/S]", "");
 }
 
 void Key4231() {
@@ -26,19 +25,19 @@ void Key4231() {
     }
     bPause = true;
     EndOfEditNeutral();
-    Row("[PSE] →", Global_Methods::DspReg(Stk[1]));
+    PrintRow("[PSE] →", Global_Methods::DspReg(Stk[1]));
 }
 
 void Key4331() {
     if (!bPrgMode) {
         bPrgMode = true;
-        Row("[ P/R ] -> ON", "");
+        PrintRow("[ P/R ] -> ON", "");
         DisplayPrg();
         LastFn.clear();
     } else {
         bPrgMode = false;
         prgLine = 0;
-        Row("[ P/R ] -> OFF", Global_Methods::DspReg(Stk[1]));
+        PrintRow("[ P/R ] -> OFF", Global_Methods::DspReg(Stk[1]));
     }
     EndOfEditNeutral();
 }
@@ -59,7 +58,7 @@ void Key4321() {
     }
     EndOfEditing();
     DisplayPrg();
-    Row("[ BST ] ", "");
+    PrintRow("[ BST ] ", "");
 }
 
 void Key4233() {
@@ -69,7 +68,7 @@ void Key4233() {
     }
     prgLine = 0;
     EndOfEditing();
-    Row("Clear [PRGM]", "");
+    PrintRow("Clear [PRGM]", "");
 }
 
 void Key4345() {
@@ -81,6 +80,6 @@ void Key4345() {
     dspLine = " P-" + count + " r-99";
     if (Settings_Vars::bSpeak)
         Global_Variables::objPlatform->Speak(count + " Free program lines, 100 storage registers");
-    Row("[ MEM ] ", dspLine);
+    PrintRow("[ MEM ] ", dspLine);
 }
 }  // namespace Calculator

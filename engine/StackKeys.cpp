@@ -12,18 +12,11 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "engine/TapeRows.h"
 
 namespace Calculator {
 namespace {
 namespace GV = Global_Variables;
-
-void PrintRow(const std::string& key, const std::string& value) {
-    if (GV::bPrint) GV::objTape->PrintKey(key, value);
-}
-
-void KeyedNumberRow() {
-    if (bEdit) PrintRow("", Global_Methods::DspReg(Stk[1]));
-}
 
 void XRow(const std::string& key) { PrintRow(key, Global_Methods::DspReg(Stk[1])); }
 

@@ -10,14 +10,6 @@
 namespace Calculator {
 namespace GV = Global_Variables;
 
-void PrintRow(const std::string& keyText, const std::string& valueText) {
-    if (GV::bPrint) GV::objTape->PrintKey(keyText, valueText);
-}
-
-void KeyedNumberRow() {
-    if (bEdit) PrintRow("", Global_Methods::DspReg(Stk[1]));
-}
-
 void SetTitle(const Operation& op) {
     if (op.titleFirst) GV::errTitle = op.errTitle;
 }

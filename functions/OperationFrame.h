@@ -27,6 +27,7 @@
 #include <string>
 
 #include "engine/RegStruct.h"
+#include "engine/TapeRows.h"
 
 namespace Calculator {
 // How an operation ends after a refusal or a failure of its routine.
@@ -60,10 +61,7 @@ using UnaryRoutine = std::function<RegStruct(RegStruct)>;
 using BinaryRoutine = std::function<RegStruct(RegStruct, RegStruct)>;
 
 // --- Pieces of the frame ---------------------------------------------------
-// One tape row, written only while printing is on.
-void PrintRow(const std::string& keyText, const std::string& valueText);
-// Step 1: the keyed-number row.
-void KeyedNumberRow();
+// PrintRow and KeyedNumberRow (step 1) come from engine/TapeRows.h.
 // Step 2: the operation's title into errTitle, when it asks for it.
 void SetTitle(const Operation& op);
 // Step 3: whether X (and Y) hold an operand the operation refuses.

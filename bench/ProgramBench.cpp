@@ -1,0 +1,74 @@
+// How fast stored programs run: steps per second of a counting loop, and
+// the time of one SOLVE and one ∫ from the keyboard.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Calculator.h"
+#include "engine/EvalFn.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
+#include "engine/StepDispatcher.h"
+
+namespace {
+void freshCalculator(const std::vector<std::string>& program) {
+    Calculator::ResetToLoad();
+    Settings_Vars::ResetToLoad();
+    Global_Variables::ResetToLoad();
+    Settings_Vars::InitSettings();
+    Calculator::InitMemory();
+    std::size_t line = 1;
+    for (const auto& step : program) Calculator::PrgLst[line++] = step;
+}
+
+// LBL 1, ISG 0, GTO 1; when the counter passes 999: .999 STO 0, GTO 1.
+void BM_CountingLoop(benchmark::State& state) {
+    freshCalculator({"42|21|1", "42|6|0", "22|1", "48", "9", "9", "9", "44|0", "22|1"});
+    Calculator::Regs[0] = RegStruct::Real(0.999);
+    Calculator::prgLine = 1;
+    Calculator::bPrgRun = true;
+    for (auto _ : state) {
+        Calculator::ExecuteCommand();
+        if (Global_Variables::bError) {
+            state.SkipWithError("a step of the loop failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CountingLoop);
+
+// SOLVE x² − 2 from the estimates 1 and 2.
+void BM_SolveSquareMinusTwo(benchmark::State& state) {
+    freshCalculator({"42|21|11", "43|11", "2", "30", "43|32"});
+    for (auto _ : state) {
+        Calculator::Stk[2] = RegStruct::Real(1.0);
+        Calculator::Stk[1] = RegStruct::Real(2.0);
+        Calculator::parVal = "11";
+        Calculator::Key4210();
+        Global_Variables::bError = false;  // ends in the interval underflow
+    }
+}
+BENCHMARK(BM_SolveSquareMinusTwo)->Unit(benchmark::kMicrosecond);
+
+// ∫ eˣ over 0..1 at FIX 4.
+void BM_IntegrateExp(benchmark::State& state) {
+    freshCalculator({"42|21|11", "12", "43|32"});
+    Settings_Vars::fixMode = "FIX";
+    Settings_Vars::nDecs = 4;
+    for (auto _ : state) {
+        Calculator::Stk[2] = RegStruct::Real(0.0);
+        Calculator::Stk[1] = RegStruct::Real(1.0);
+        Calculator::parVal = "11";
+        Calculator::Key4220();
+        if (Global_Variables::bError) {
+            state.SkipWithError("the integration failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_IntegrateExp)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,199 @@
+#include "engine/EvalFn.h"
+
+#include <string_view>
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/Labels.h"
+#include "engine/ProgramSupport.h"
+#include "engine/StepDispatcher.h"
+#include "engine/StopRequest.h"
+
+namespace Calculator {
+namespace {
+using Global_Variables::bError;
+
+// One SOLVE and one ∫ may be active at a time: a solved function may hold
+// ∫ and an integrand SOLVE, but neither may reach itself again.
+bool activeSolve = false;
+bool activeIntegrate = false;
+// Steps run by the evaluations of the outermost search, for the
+// event-loop yields.
+std::int64_t evalSteps = 0;
+
+bool& activeMark(FnSearch::Kind kind) {
+    return kind == FnSearch::Kind::Solve ? activeSolve : activeIntegrate;
+}
+
+// The label as titles and the tape show it: A to E for 11 to 15.
+std::string labelText(const std::string& p) {
+    std::string letter = ProgramSupport::LetterOf(ProgramSupport::TextInt(p));
+    return letter.empty() ? p : letter;
+}
+
+// The second field of a step ("5" of "32|5").
+std::string secondField(const std::string& s) {
+    std::size_t start = s.find('|');
+    if (start == std::string::npos) return {};
+    ++start;
+    std::size_t end = s.find('|', start);
+    return s.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+void refuse(const char* msg) {
+    bError = true;
+    Global_Variables::errMsg = msg;
+}
+}  // namespace
+
+double EvalFnLabel(std::int64_t line, double x) {
+    for (int i = 4; i >= 1; --i) Stk[static_cast<std::size_t>(i)].re = x;
+    GsbRtn.assign(1, line);
+    prgLine = line;
+    while (!GsbRtn.empty()) {
+        const std::int64_t before = prgLine;
+        ExecuteCommand();
+        // A refused GTO, GSB or malformed step keeps the pointer: it would
+        // run again for ever.
+        if (bError && prgLine == before) break;
+        // Counted across evaluations: a long search inside a running
+        // program, which never blinks, can still be stopped.
+        if (++evalSteps % kEvalYieldSteps == 0) Global_Variables::objPlatform->YieldEvents(10);
+        if (StopRequested()) {
+            bError = true;
+            break;
+        }
+    }
+    return Stk[1].re;
+}
+
+FnSearch::FnSearch(Kind kind) : kind_(kind) {}
+
+FnSearch::~FnSearch() {
+    if (marked_) activeMark(kind_) = false;
+    if (saved_) EndSearch();
+}
+
+std::string FnSearch::Title() const {
+    return std::string(kind_ == Kind::Solve ? "ERROR: [SOLVE] " : "ERROR: [∫y,x] ") + label_ +
+           " function.";
+}
+
+bool FnSearch::Begin() {
+    callerLine_ = prgLine;
+    if (Global_Variables::bPrint && bEdit)
+        Global_Variables::objTape->PrintKey("", Global_Methods::DspReg(Stk[1]));
+    label_ = labelText(parVal);
+    Global_Variables::errTitle = Title();
+    if (Stk[1].isMatrix() || Stk[2].isMatrix()) {
+        refuse("Wrong Estimates Arguments.");
+        return false;
+    }
+    // Recursion the walk cannot see (behind a loop, through GTO I): refused
+    // here rather than recursing without end.
+    // The search in progress ends with the same reason: its retries would
+    // otherwise replace it by a message about its starting points.
+    if (activeMark(kind_)) {
+        bError = true;
+        Global_Variables::errMsg = "Recursive at line →" + ProgramSupport::LineText(prgLine < 0 ? 0 : prgLine);
+        AbortSearch(Global_Variables::errMsg);
+        return false;
+    }
+    entry_ = FetchLabel(parVal);
+    if (entry_ < 0) {
+        refuse("Label Non-Exist in the program.");
+        return false;
+    }
+    prgLine = entry_;
+    if (!Walk()) return false;
+    activeMark(kind_) = marked_ = true;
+    return true;
+}
+
+// Follows the function's branches and subroutines, without evaluating, to
+// find a reachable step of the operation's own kind.
+bool FnSearch::Walk() {
+    const std::string_view own = kind_ == Kind::Solve ? "42|10" : "42|20";
+    std::vector<std::int64_t> stack{entry_};
+    std::int64_t line = entry_;
+    // Past the last line, or a branch to a label no step carries, ends
+    // that path like a return.
+    auto ret = [&] {
+        line = stack.back() + 1;
+        stack.pop_back();
+    };
+    for (int count = 0; !stack.empty() && count < 1000; ++count) {
+        if (line < 0 || line >= kProgramLines) {
+            ret();
+            continue;
+        }
+        const std::string& s = PrgLst[static_cast<std::size_t>(line)];
+        if (s.compare(0, own.size(), own) == 0) {
+            bError = true;
+            Global_Variables::errMsg = "Recursive at line →" + ProgramSupport::LineText(line);
+            return false;
+        }
+        if (s.starts_with("32|")) {
+            stack.push_back(line);
+            line = FetchLabel(secondField(s));
+        } else if (s.empty() || s == "43|32") {
+            ret();
+        } else if (s.starts_with("22|")) {
+            line = FetchLabel(secondField(s));
+        } else {
+            ++line;
+        }
+    }
+    return true;
+}
+
+void FnSearch::SaveCaller() {
+    callerRtn_ = GsbRtn;
+    callerPrint_ = Global_Variables::bPrint;
+    saved_ = true;
+    if (!SearchActive()) evalSteps = 0;
+    BeginSearch();
+    GsbRtn.assign(1, entry_);
+    Global_Variables::bPrint = false;
+}
+
+void FnSearch::RestoreCaller() {
+    prgLine = callerLine_;
+    GsbRtn = callerRtn_;
+    Global_Variables::bPrint = callerPrint_;
+}
+
+void FnSearch::ShowRunning() const {
+    if (!bPrgRun) Global_Variables::objCalc->DspNumber("  RUNNIN9  ");
+}
+
+bool FnSearch::PassStart() {
+    if (!bPrgRun && blink_ > 5) {
+        Global_Variables::objPlatform->YieldEvents(10);
+        FaceInterface* face = Global_Variables::objCalc;
+        face->SetDisplayVisible(!face->DisplayVisible());
+        blink_ = 0;
+    }
+    return !Interrupted();
+}
+
+bool FnSearch::Interrupted() const { return StopRequested(); }
+
+void FnSearch::ReportInterrupted() const {
+    bError = true;
+    Global_Variables::errTitle = Title();
+    Global_Variables::errMsg = StopReason();
+}
+
+void FnSearch::Finish() {
+    RestoreCaller();
+    EndOfEditing();
+    if (Global_Variables::bPrint) {
+        const std::string key = kind_ == Kind::Solve ? "[SOLVE] " + label_ + "  →"
+                                                     : "[∫y,x] " + label_ + " →";
+        Global_Variables::objTape->PrintKey(key, Global_Methods::DspReg(Stk[1]));
+    }
+}
+}  // namespace Calculator

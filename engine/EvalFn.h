@@ -1,0 +1,75 @@
+#pragma once
+// SOLVE and ∫y,x work on a function written as a keystroke program: the
+// program at a label gets x in X (and Y, Z, T) and leaves f(x) in X.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Calculator {
+void Key4210();  // SOLVE label
+void Key4220();  // ∫y,x label
+
+// Runs the function whose LBL step is on `line` at the point x and returns
+// the real part of X afterwards. Failing steps arrive on the error channel,
+// which this neither clears nor tests; a refused step that leaves the
+// pointer where it was, and a request to stop, end the evaluation with the
+// error flag set.
+double EvalFnLabel(std::int64_t line, double x);
+
+// How often evaluations let the event loop run, in steps.
+inline constexpr std::int64_t kEvalYieldSteps = 10000;
+
+// What SOLVE and ∫ share around their numeric work: the checks before the
+// first evaluation, the caller's state kept aside while the function runs,
+// the running indicator, the blink with its event-loop yields, and the end.
+class FnSearch {
+public:
+    enum class Kind { Solve, Integrate };
+    explicit FnSearch(Kind kind);
+    ~FnSearch();
+    FnSearch(const FnSearch&) = delete;
+    FnSearch& operator=(const FnSearch&) = delete;
+
+    // The checks before any evaluation: tape of the keyed number, title,
+    // arguments, label, re-entry and the walk for the operation's own step.
+    // False when the operation was refused (error channel set).
+    bool Begin();
+    // Keeps the caller's line, return stack and tape switch, makes the
+    // return stack hold the entry line alone and turns the tape off.
+    void SaveCaller();
+    // Puts back what SaveCaller kept.
+    void RestoreCaller();
+
+    double Eval(double x) const { return EvalFnLabel(entry_, x); }
+    // Shows the running indicator when no program runs.
+    void ShowRunning() const;
+    // The start of a main-loop pass: blink and yield every sixth pass when
+    // no program runs. False when a stop was requested.
+    bool PassStart();
+    void PassEnd() { ++blink_; }
+    void SetBlink(std::int64_t n) { blink_ = n; }
+
+    bool Interrupted() const;
+    // Reports the stop under the operation's title.
+    void ReportInterrupted() const;
+    // The normal end: caller's state back, end of entry, tape line.
+    void Finish();
+
+    std::string Title() const;
+    const std::string& LabelText() const { return label_; }
+    std::int64_t CallerLine() const { return callerLine_; }
+
+private:
+    bool Walk();
+
+    Kind kind_;
+    std::string label_;
+    std::int64_t entry_ = -1;
+    std::int64_t callerLine_ = 0;
+    std::vector<std::int64_t> callerRtn_;
+    bool callerPrint_ = false;
+    bool saved_ = false;
+    bool marked_ = false;  // this run holds its kind's active mark
+    std::int64_t blink_ = 0;
+};
+}  // namespace Calculator

@@ -1,0 +1,145 @@
+// ∫y,x: the integral of the program function at a label between the limits
+// in Y and X, by Romberg's scheme (trapezoid sums with halved subintervals,
+// improved by Richardson extrapolation) to a target set by the display.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/EvalFn.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
+
+namespace Calculator {
+namespace {
+using Global_Variables::bError;
+
+// f(p), moving p by a growing step while the function fails there;
+// returns the number of retries.
+std::int64_t evalWithRetries(const FnSearch& fs, double& p, double& fp, double direction) {
+    fp = fs.Eval(p);
+    double step = 1e-99;
+    std::int64_t retries = 0;
+    while (bError && retries < 1000 && !fs.Interrupted()) {
+        bError = false;
+        p += direction * step;
+        fp = fs.Eval(p);
+        step *= 10.0;
+        ++retries;
+    }
+    return retries;
+}
+}  // namespace
+
+void Key4220() {
+    FnSearch fs(FnSearch::Kind::Integrate);
+    if (!fs.Begin()) return;
+
+    if (Stk[1].re == Stk[2].re) {
+        Stk[4] = Stk[2];
+        Stk[3] = Stk[1];
+        Stk[1].re = 0.0;
+        Stk[2].re = 0.0;
+        prgLine = fs.CallerLine();
+        EndOfEditing();
+        if (Global_Variables::bPrint)
+            Global_Variables::objTape->PrintKey("[∫y,x] " + fs.LabelText() + " →",
+                                                Global_Methods::DspReg(Stk[1]));
+        return;
+    }
+
+    fs.SaveCaller();
+    const RegStruct savedX = Stk[1];
+    const RegStruct savedY = Stk[2];
+    const std::int64_t savedDecs = Settings_Vars::nDecs;
+    // The function's steps see the working decimals too.
+    const std::int64_t d =
+        Global_Methods::toInt64(std::min(static_cast<double>(savedDecs) + 1.0, 10.0));
+    Settings_Vars::nDecs = d;
+    auto putBack = [&] {
+        fs.RestoreCaller();
+        Settings_Vars::nDecs = savedDecs;
+    };
+    auto interrupted = [&] {
+        putBack();
+        Stk[1] = savedX;
+        Stk[2] = savedY;
+        fs.ReportInterrupted();
+    };
+
+    double lo = Stk[1].re;
+    double hi = Stk[2].re;
+    if (Stk[2].re < Stk[1].re) std::swap(lo, hi);
+
+    // A failure that survives the retries at the lower limit is final: the
+    // upper limit's evaluations must not clear it.
+    double fa = 0.0;
+    double fb = 0.0;
+    evalWithRetries(fs, lo, fa, 1.0);
+    std::int64_t retriesHi = 0;
+    if (!bError && !fs.Interrupted()) retriesHi = evalWithRetries(fs, hi, fb, -1.0);
+    if (fs.Interrupted()) {
+        interrupted();
+        return;
+    }
+    if (bError || retriesHi >= 1000) {
+        putBack();
+        bError = true;
+        Global_Variables::errMsg = "Function error for Integral limits.";
+        return;
+    }
+
+    const std::string& mode = Settings_Vars::fixMode;
+    double tol = 0.5 * std::pow(10.0, static_cast<double>(-d));
+    if (mode == "ALL") tol = 0.5 * std::pow(10.0, static_cast<double>(1 - Settings_Vars::nDigits));
+    std::vector<double> prev{0.0};
+    std::vector<double> cur{0.0};
+    double h = hi - lo;
+    cur[0] = (fa + fb) * h * 0.5;
+    std::int64_t n = 1;
+    double R = cur[0];
+    double P = 0.0;
+    fs.ShowRunning();
+    for (bool more = true; more;) {
+        if (!fs.PassStart()) {
+            interrupted();
+            return;
+        }
+        prev[0] = cur[0];
+        prev.push_back(0.0);
+        cur.push_back(0.0);
+        h *= 0.5;
+        double S = 0.0;
+        for (std::int64_t k = 1; k <= n; ++k) {
+            const double v = fs.Eval(lo + static_cast<double>(2 * k - 1) * h);
+            Stk[0] = Stk[1];
+            S += v;
+            if (fs.Interrupted()) {
+                interrupted();
+                return;
+            }
+        }
+        n *= 2;
+        cur[0] = 0.5 * prev[0] + h * S;
+        for (std::size_t m = 1; m < cur.size(); ++m) {
+            prev[m] = cur[m];
+            cur[m] = cur[m - 1] + (cur[m - 1] - prev[m - 1]) / (std::pow(4.0, static_cast<double>(m)) - 1.0);
+        }
+        R = cur.back();
+        P = prev[cur.size() - 2];
+        if (mode == "SCI" || mode == "ENG")
+            tol = 0.5 * std::pow(10.0, static_cast<double>(-d) + std::log(std::fabs(R)) / std::log(10.0));
+        more = n < 9000 && (tol < std::fabs(R - P) || n < 8);
+        fs.PassEnd();
+    }
+
+    Stk[1].re = R;
+    Stk[2].re = 2.0 * std::fabs(R - P);
+    Stk[3] = savedX;
+    Stk[4] = savedY;
+    Settings_Vars::nDecs = savedDecs;
+    fs.Finish();
+}
+}  // namespace Calculator

@@ -1,0 +1,42 @@
+#include "engine/StopRequest.h"
+
+namespace Calculator {
+namespace {
+int searchDepth = 0;
+bool stopRequested = false;
+std::string stopReason;
+
+void clearRequest() {
+    stopRequested = false;
+    stopReason.clear();
+}
+}  // namespace
+
+bool SearchActive() { return searchDepth > 0; }
+
+void RequestStop() {
+    if (searchDepth > 0) stopRequested = true;
+}
+
+void AbortSearch(const std::string& reason) {
+    if (searchDepth == 0) return;
+    stopRequested = true;
+    stopReason = reason;
+}
+
+bool StopRequested() { return stopRequested; }
+
+std::string StopReason() {
+    return stopReason.empty() ? "Interrupted by a key press." : stopReason;
+}
+
+void BeginSearch() {
+    if (searchDepth == 0) clearRequest();
+    ++searchDepth;
+}
+
+void EndSearch() {
+    if (searchDepth > 0) --searchDepth;
+    if (searchDepth == 0) clearRequest();
+}
+}  // namespace Calculator

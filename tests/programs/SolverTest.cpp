@@ -1,0 +1,284 @@
+// SOLVE: estimates, the search and its endings, the front's checks, the
+// caller's state and the blink.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Calculator.h"
+#include "engine/EvalFn.h"
+#include "engine/Global_Variables.h"
+#include "engine/StepDispatcher.h"
+#include "engine/StopRequest.h"
+#include "tests/support/CoreFixture.h"
+#include "tests/support/ProgramRunner.h"
+
+using namespace Calculator;
+using Global_Variables::bError;
+using Global_Variables::errMsg;
+using Global_Variables::errTitle;
+
+namespace {
+class SolverTest : public CoreTest {
+protected:
+    void estimates(double y, double x) {
+        Stk[2] = RegStruct::Real(y);
+        Stk[1] = RegStruct::Real(x);
+    }
+    void solve(const std::string& label) {
+        parVal = label;
+        Key4210();
+    }
+};
+
+// f(x) = x − 3
+const std::vector<std::string> kMinus3 = {"42|21|11", "3", "30", "43|32"};
+// f(x) = x² − 2
+const std::vector<std::string> kSquareMinus2 = {"42|21|11", "43|11", "2", "30", "43|32"};
+// f(x) = x² + 1
+const std::vector<std::string> kSquarePlus1 = {"42|21|11", "43|11", "1", "40", "43|32"};
+}  // namespace
+
+TEST_F(SolverTest, LinearRootFromZeroEstimates) {
+    EnterProgram(kMinus3);
+    estimates(0.0, 0.0);
+    solve("11");
+    EXPECT_FALSE(bError) << errMsg;
+    EXPECT_EQ(Stk[1].re, 3.0);
+    EXPECT_EQ(Stk[3].re, 0.0);
+    EXPECT_EQ(prgLine, 0);  // the caller's line is back
+}
+
+TEST_F(SolverTest, SquareRootOfTwoEndsInIntervalUnderflow) {
+    EnterProgram(kSquareMinus2);
+    estimates(1.0, 2.0);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Search Interval Underflow.");
+    const double r = std::sqrt(2.0);
+    const double x = Stk[1].re;
+    EXPECT_TRUE(x == r || x == std::nextafter(r, 0.0) || x == std::nextafter(r, 2.0)) << x;
+    EXPECT_NEAR(Stk[3].re, x * x - 2.0, 1e-300);
+    EXPECT_LT(std::fabs(Stk[3].re), 1e-15);
+}
+
+TEST_F(SolverTest, NoRootEndsAfterAThousandPassesWithoutBisection) {
+    EnterProgram(kSquarePlus1);
+    estimates(1.0, 2.0);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Unable to find a root using given estimates.");
+}
+
+TEST_F(SolverTest, ConstantFunctionDoesNotChange) {
+    EnterProgram({"42|21|2", "43|35", "5", "43|32"});
+    estimates(1.0, 2.0);
+    solve("2");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] 2 function.");
+    EXPECT_EQ(errMsg, "Function value doesn't change with  new estimation.");
+    EXPECT_EQ(Stk[1].re, 1.0 + 100.0);  // u = a + 100·|b − a|
+}
+
+TEST_F(SolverTest, EqualEstimatesSpreadByAnEighth) {
+    // From 8 and 8 the estimates are 7 and 9, whose midpoint is the root.
+    EnterProgram({"42|21|11", "8", "30", "43|32"});
+    estimates(8.0, 8.0);
+    solve("11");
+    EXPECT_FALSE(bError) << errMsg;
+    EXPECT_EQ(Stk[1].re, 8.0);
+    EXPECT_EQ(Stk[3].re, 0.0);
+}
+
+TEST_F(SolverTest, ExchangedEstimatesGiveTheSameSearch) {
+    EnterProgram(kSquareMinus2);
+    estimates(1.0, 2.0);
+    solve("11");
+    const auto first = Stk;
+    bError = false;
+    estimates(2.0, 1.0);
+    solve("11");
+    EXPECT_EQ(Stk[1].re, first[1].re);
+    EXPECT_EQ(Stk[3].re, first[3].re);
+}
+
+TEST_F(SolverTest, FrontRefusals) {
+    EnterProgram(kMinus3);
+    Matrix["A"] = DblMatrix(2, 2);
+    Stk[1] = RegStruct::Descriptor('A', 2, 2);
+    const auto stack = Stk;
+    prgLine = 0;
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Wrong Estimates Arguments.");
+    EXPECT_EQ(Stk, stack);
+    EXPECT_EQ(prgLine, 0);
+
+    bError = false;
+    estimates(1, 2);
+    solve(".3");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] .3 function.");
+    EXPECT_EQ(errMsg, "Label Non-Exist in the program.");
+    EXPECT_EQ(prgLine, 0);
+}
+
+TEST_F(SolverTest, OwnStepInTheFunctionIsRefusedAsRecursive) {
+    // LBL A on line 5, SOLVE B on line 7; ∫ accepts the same function.
+    PrgLst[5] = "42|21|11";
+    PrgLst[6] = "3";
+    PrgLst[7] = "42|10|12";
+    PrgLst[8] = "43|32";
+    PrgLst[9] = "42|21|12";
+    PrgLst[10] = "43|32";
+    estimates(1, 2);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Recursive at line →007");
+    EXPECT_EQ(prgLine, 5);
+}
+
+TEST_F(SolverTest, WalkFollowsSubroutinesBackToTheCaller) {
+    EnterProgram({"42|21|11", "32|1", "42|10|1", "43|32", "42|21|1", "1", "43|32"});
+    estimates(1, 2);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errMsg, "Recursive at line →003");
+}
+
+TEST_F(SolverTest, WalkToleratesMissingLabelsAndEndlessLoops) {
+    // A GTO to a label no step carries ends that path; a loop is walked
+    // only up to the bound, then the search runs.
+    EnterProgram({"42|21|11", "43|20", "22|9", "42|21|1", "3", "30", "43|32"});
+    estimates(0, 0);
+    solve("11");
+    EXPECT_FALSE(bError) << errMsg;
+    EXPECT_EQ(Stk[1].re, 3.0);
+
+    // LBL A, LBL 1, GTO 1: the walk stops at its bound, the evaluation
+    // loops until a key press stops it.
+    struct StoppingPlatform : RecordingPlatform {
+        void YieldEvents(int ms) override {
+            RecordingPlatform::YieldEvents(ms);
+            RequestStop();
+        }
+    } stopper;
+    Global_Variables::objPlatform = &stopper;
+    EnterProgram({"42|21|11", "42|21|1", "22|1"});
+    estimates(0, 0);
+    solve("11");
+    EXPECT_EQ(errMsg, "Interrupted by a key press.");
+}
+
+TEST_F(SolverTest, SameKindReachedBehindALoopIsRefused) {
+    // The walk follows GTO 1 round the loop until its bound and never sees
+    // the SOLVE on line 5; at run time x ≠ 0 skips the GTO and reaches it.
+    EnterProgram({"42|21|11", "42|21|1", "43|20", "22|1", "42|10|11", "43|32"});
+    estimates(1, 2);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Recursive at line →005");
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_TRUE(GsbRtn.empty());
+    EXPECT_FALSE(SearchActive());
+    EXPECT_FALSE(StopRequested());
+}
+
+TEST_F(SolverTest, FailureAtTheInitialEstimatesRestoresTheCaller) {
+    // 1/x fails everywhere near 0 only when x = 0; a function dividing by
+    // zero everywhere: 0, ÷.
+    EnterProgram({"42|21|11", "0", "10", "43|32"});
+    estimates(1, 2);
+    prgLine = 42;
+    GsbRtn = {17, 23};
+    Global_Variables::bPrint = true;
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errMsg, "Function error for initial estimations.");
+    EXPECT_EQ(prgLine, 42);
+    EXPECT_EQ(GsbRtn, (std::vector<std::int64_t>{17, 23}));
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_TRUE(tape.rows.empty());
+}
+
+TEST_F(SolverTest, KeyboardSearchShowsRunningAndBlinksEverySixthPass) {
+    EnterProgram(kSquarePlus1);
+    estimates(1.0, 2.0);
+    solve("11");
+    ASSERT_EQ(face.numbers.size(), 1u);
+    EXPECT_EQ(face.numbers[0], "  RUNNIN9  ");
+    // 1000 passes: inversions at passes 7, 13, ... 997.
+    const std::size_t blinks = face.visibility.size();
+    EXPECT_EQ(blinks, 166u);
+    EXPECT_EQ(platform.yields.size(), blinks);
+    for (int ms : platform.yields) EXPECT_EQ(ms, 10);
+}
+
+TEST_F(SolverTest, SearchInsideARunningProgramNeitherYieldsNorBlinks) {
+    EnterProgram({"42|21|12", "1", "36", "2", "42|10|11", "43|32", "42|21|11", "43|11", "1", "40", "43|32"});
+    Global_Variables::bPrint = false;
+    RunFromLabel("12");
+    EXPECT_EQ(errMsg, "Unable to find a root using given estimates.");
+    EXPECT_TRUE(face.numbers.empty());
+    EXPECT_TRUE(face.visibility.empty());
+    EXPECT_TRUE(platform.yields.empty());
+}
+
+TEST_F(SolverTest, TapeGetsOneLineAndTheFunctionPrintsNothing) {
+    EnterProgram(kMinus3);
+    estimates(0.0, 0.0);
+    Global_Variables::bPrint = true;
+    solve("11");
+    ASSERT_EQ(tape.rows.size(), 1u);
+    EXPECT_EQ(tape.rows[0].first, "[SOLVE] A  →");
+    EXPECT_TRUE(Global_Variables::bPrint);
+}
+
+TEST_F(SolverTest, KeyPressStopsTheSearch) {
+    struct StoppingPlatform : RecordingPlatform {
+        void YieldEvents(int ms) override {
+            RecordingPlatform::YieldEvents(ms);
+            RequestStop();
+        }
+    } stopper;
+    Global_Variables::objPlatform = &stopper;
+    EnterProgram(kSquarePlus1);
+    estimates(1.0, 2.0);
+    prgLine = 0;
+    Global_Variables::bPrint = true;
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Interrupted by a key press.");
+    EXPECT_EQ(stopper.yields.size(), 1u);
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_FALSE(SearchActive());
+    EXPECT_FALSE(StopRequested());
+}
+
+TEST_F(SolverTest, SolveInsideASubroutineContinuesTheProgram) {
+    // LBL B: 0 ENTER GSB 1, 7 +, R/S; LBL 1: SOLVE A, RTN; LBL A: x − 3.
+    EnterProgram({"42|21|12", "0", "36", "32|1", "7", "40", "31",
+                  "42|21|1", "42|10|11", "43|32",
+                  "42|21|11", "3", "30", "43|32"});
+    RunFromLabel("12");
+    EXPECT_FALSE(bError) << errMsg;
+    EXPECT_EQ(Stk[1].re, 10.0);
+    EXPECT_EQ(prgLine, 8);
+}
+
+TEST_F(SolverTest, FailureLeftAtTheFirstEstimateIsNotClearedByTheSecond) {
+    // arcsin(x − 2) fails outside 1..3. From a = −5 the retries step over
+    // that interval and fail up to their bound; b = 2 is fine, but the
+    // search must not go on from a point where the function failed.
+    EnterProgram({"42|21|11", "2", "30", "43|23", "43|32"});
+    estimates(-5.0, 2.0);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errMsg, "Function error for initial estimations.");
+}
