@@ -9,6 +9,7 @@
 
 #include "dispatch/Dispatch.h"
 #include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "tests/support/CoreFixture.h"
@@ -89,6 +90,17 @@ protected:
         Keys(sequence);
     }
     std::string Line(int n) const { return Calculator::PrgLst[static_cast<std::size_t>(n)]; }
+
+    // The display line X gives in the current format.
+    static std::string XLine() {
+        const std::string kept = Calculator::dspLine;
+        Calculator::DisplayX();
+        std::string x = Calculator::dspLine;
+        Calculator::dspLine = kept;
+        return x;
+    }
+    static void SetX(double x) { Calculator::Stk[1] = RegStruct::Real(x); }
+    static double X() { return Calculator::Stk[1].re; }
 
     static int Count(const std::vector<std::string>& calls, const std::string& what) {
         int n = 0;
