@@ -54,6 +54,9 @@ void TapeContainer::CreateControls() {
     bckRect_->setObjectName("bckRect");
     bckRect_->setAutoFillBackground(true);
     bckRect_->setStyleSheet("QFrame#bckRect { border: 1px solid black; }");
+    QPalette white = bckRect_->palette();
+    white.setColor(QPalette::Window, Qt::white);  // until the panel opens
+    bckRect_->setPalette(white);
 
     auto makeLabel = [this](const char* name, const char* text) {
         auto* l = new QLabel(QString::fromUtf8(text), this);

@@ -210,6 +210,16 @@ TEST_F(TapeTest, AClickOnAButtonClicksOnPressAndRelease) {
     EXPECT_EQ(platform.sounds, (std::vector<std::pair<std::string, int>>{{"Click", 100}, {"ClickUp", 100}}));
 }
 
+TEST_F(TapeTest, TheFrameTakesTheFrameColourWhenThePanelOpens) {
+    auto* frame = tapePanel.findChild<QWidget*>("bckRect");
+    EXPECT_EQ(frame->grab().toImage().pixelColor(100, 100), QColor(Qt::white));
+    tapePanel.Event_Open();
+    const QImage image = frame->grab().toImage();
+    EXPECT_EQ(image.pixelColor(100, 100), QColor::fromRgb(Global_Variables::colorFrm));
+    EXPECT_EQ(image.pixelColor(0, 100), QColor(Qt::black));  // its border
+    EXPECT_EQ(tapePanel.buTrace()->frameColor(), QColor::fromRgb(Global_Variables::colorFrm));
+}
+
 TEST_F(TapeTest, EveryControlHasItsName) {
     for (const char* name : {"bckRect", "lblKeystroke", "lblDisplay", "lbList", "buPrintDsp", "buTrace", "buCopy", "buClear"})
         EXPECT_NE(tapePanel.findChild<QWidget*>(name), nullptr) << name;
