@@ -160,6 +160,8 @@ QString TapeContainer::CopyText() const {
 }
 
 QString TapeContainer::FilePath() const {
+    // Without a data folder there is no tape file (never one in the working folder).
+    if (Global_Variables::AppFolder.empty()) return {};
     return QDir(QString::fromStdString(Global_Variables::AppFolder)).filePath(kFileName);
 }
 
@@ -171,7 +173,7 @@ void TapeContainer::Event_Open() {
 
     ClearRows();
     QFile file(FilePath());
-    if (file.exists()) {
+    if (!file.fileName().isEmpty() && file.exists()) {
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray data = file.readAll();
             if (file.error() != QFileDevice::NoError)
@@ -193,7 +195,7 @@ void TapeContainer::Event_Close() {
     for (int r = 0; r < rowCount(); ++r) rows.emplace_back(keystrokeAt(r), displayAt(r));
 
     QSaveFile file(FilePath());
-    bool saved = file.open(QIODevice::WriteOnly);
+    bool saved = !file.fileName().isEmpty() && file.open(QIODevice::WriteOnly);
     if (saved) {
         file.write(TapeFile::Compose(rows));
         saved = file.commit();  // the earlier file stays whole when this fails

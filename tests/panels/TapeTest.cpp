@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTableWidget>
 #include <QTest>
@@ -103,6 +104,31 @@ TEST_F(TapeTest, AMissingFileGivesAnEmptyTapeWithoutAMessage) {
     tapePanel.Event_Open();
     EXPECT_EQ(tapePanel.rowCount(), 0);
     EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(TapeTest, AFileThatCannotBeReadIsReportedAndTheTraceStateStillTaken) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("PaperData.txt"));
+    Settings_Vars::bTrace = true;
+    tapePanel.Event_Open();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(platform.messages[0]).startsWith("Error Reading Paper Tape content"));
+    EXPECT_EQ(tapePanel.rowCount(), 0);
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_TRUE(tapePanel.buTrace()->bSelect());
+}
+
+TEST_F(TapeTest, WithoutADataFolderNoFileIsReadOrWritten) {
+    Global_Variables::AppFolder.clear();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    WriteTapeFile("a\tb\n");
+    tapePanel.Event_Open();
+    EXPECT_EQ(tapePanel.rowCount(), 0);
+    tapePanel.PrintKey("c", "d");
+    tapePanel.Event_Close();
+    QDir::setCurrent(before);
+    EXPECT_EQ(ReadTapeFile(), QByteArray("a\tb\n"));
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Error Saving Paper Tape content"});
 }
 
 TEST_F(TapeTest, ClearThenQuitWritesAnEmptyFile) {
