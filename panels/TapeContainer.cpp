@@ -54,6 +54,9 @@ void TapeContainer::CreateControls() {
     bckRect_->setObjectName("bckRect");
     bckRect_->setAutoFillBackground(true);
     bckRect_->setStyleSheet("QFrame#bckRect { border: 1px solid black; }");
+    QPalette white = bckRect_->palette();
+    white.setColor(QPalette::Window, Qt::white);  // until the panel opens
+    bckRect_->setPalette(white);
 
     auto makeLabel = [this](const char* name, const char* text) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
@@ -157,6 +160,8 @@ QString TapeContainer::CopyText() const {
 }
 
 QString TapeContainer::FilePath() const {
+    // Without a data folder there is no tape file (never one in the working folder).
+    if (Global_Variables::AppFolder.empty()) return {};
     return QDir(QString::fromStdString(Global_Variables::AppFolder)).filePath(kFileName);
 }
 
@@ -168,7 +173,7 @@ void TapeContainer::Event_Open() {
 
     ClearRows();
     QFile file(FilePath());
-    if (file.exists()) {
+    if (!file.fileName().isEmpty() && file.exists()) {
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray data = file.readAll();
             if (file.error() != QFileDevice::NoError)
@@ -190,7 +195,7 @@ void TapeContainer::Event_Close() {
     for (int r = 0; r < rowCount(); ++r) rows.emplace_back(keystrokeAt(r), displayAt(r));
 
     QSaveFile file(FilePath());
-    bool saved = file.open(QIODevice::WriteOnly);
+    bool saved = !file.fileName().isEmpty() && file.open(QIODevice::WriteOnly);
     if (saved) {
         file.write(TapeFile::Compose(rows));
         saved = file.commit();  // the earlier file stays whole when this fails

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/KeyInput.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
@@ -218,7 +219,8 @@ bool KeyEquivContainer::efT_KeyDown(std::int64_t index, const QString& key) {
         Global_Methods::ShowErrorMessage();
         return true;
     }
-    code = KeyLabels::FoldCode(code);
+    // Folded exactly as the main window folds what it looks up.
+    code = KeyInput::FoldKeyCode(code);
     if (dicAsciiLbl.find(code) == dicAsciiLbl.end()) {
         Global_Variables::objPlatform->ShowMessage("Key not allowed ");
         return true;

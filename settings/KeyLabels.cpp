@@ -20,10 +20,4 @@ std::map<std::int64_t, std::string> AsciiLabelTable() {
     t[127] = back;
     return t;
 }
-
-std::int64_t FoldCode(std::int64_t code) {
-    if (code == 44 || code == 58 || code == 59) code = 46;
-    if (code < 8 || code == 10 || code == 11 || code == 12 || code == 61) code = 13;
-    return code;
-}
 }  // namespace KeyLabels

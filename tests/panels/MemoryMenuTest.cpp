@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QTest>
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
@@ -45,6 +46,19 @@ protected:
         for (const char* d = digits; *d; ++d) Calculator::Key0_9(std::string(1, *d));
     }
 };
+
+TEST_F(MemoryMenuTest, AMouseClickOnARowOpensItsListsMenu) {
+    view.show();
+    for (QTableWidget* list : {view.lbStk(), view.lbReg(), view.lbPrg()}) {
+        const std::size_t before = menus.size();
+        const QRect cell = list->visualRect(list->model()->index(2, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(menus.size(), before + 1) << list->objectName().toStdString();
+    }
+    EXPECT_EQ(view.StkSelection(), 2);
+    EXPECT_EQ(view.RegSelection(), -1);  // the program click's refresh rebuilt the register rows
+    EXPECT_EQ(Calculator::prgLine, 2);
+}
 
 // --- Register list ----------------------------------------------------------
 

@@ -238,6 +238,14 @@ TEST_F(MemoryViewTest, TheCurrentProgramLineIsPaintedMarked) {
     EXPECT_EQ(colourAt(0), QColor::fromRgb(Global_Variables::colorDsp));
 }
 
+TEST_F(MemoryViewTest, TheBackgroundsTakeTheirColourWhenThePanelOpens) {
+    for (const char* name : {"bckPrg", "bckStkFin", "bckReg"}) {
+        const QImage image = view.findChild<QWidget*>(name)->grab().toImage();
+        EXPECT_EQ(image.pixelColor(100, 250), QColor::fromRgb(Global_Variables::colorBkgnd)) << name;
+        EXPECT_EQ(image.pixelColor(0, 250), QColor(Qt::black)) << name;
+    }
+}
+
 TEST_F(MemoryViewTest, EveryControlHasItsName) {
     for (const char* name : {"bckReg", "beE", "beD", "beC", "beB", "beA", "beReg", "bckStkFin", "cbFlag0", "cbFlag9",
                              "stxIdx", "tfIdx", "bckPrg", "lbReg", "lbPrg", "stxPrgMem", "stxStack", "lbStk"})

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTableWidget>
 #include <QTest>
@@ -105,6 +106,31 @@ TEST_F(TapeTest, AMissingFileGivesAnEmptyTapeWithoutAMessage) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(TapeTest, AFileThatCannotBeReadIsReportedAndTheTraceStateStillTaken) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("PaperData.txt"));
+    Settings_Vars::bTrace = true;
+    tapePanel.Event_Open();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(platform.messages[0]).startsWith("Error Reading Paper Tape content"));
+    EXPECT_EQ(tapePanel.rowCount(), 0);
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_TRUE(tapePanel.buTrace()->bSelect());
+}
+
+TEST_F(TapeTest, WithoutADataFolderNoFileIsReadOrWritten) {
+    Global_Variables::AppFolder.clear();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    WriteTapeFile("a\tb\n");
+    tapePanel.Event_Open();
+    EXPECT_EQ(tapePanel.rowCount(), 0);
+    tapePanel.PrintKey("c", "d");
+    tapePanel.Event_Close();
+    QDir::setCurrent(before);
+    EXPECT_EQ(ReadTapeFile(), QByteArray("a\tb\n"));
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Error Saving Paper Tape content"});
+}
+
 TEST_F(TapeTest, ClearThenQuitWritesAnEmptyFile) {
     WriteTapeFile("a\tb\n");
     tapePanel.Event_Open();
@@ -208,6 +234,16 @@ TEST_F(TapeTest, AClickOnAButtonClicksOnPressAndRelease) {
     QTest::mouseRelease(clear, Qt::LeftButton);
     EXPECT_FALSE(clear->down());
     EXPECT_EQ(platform.sounds, (std::vector<std::pair<std::string, int>>{{"Click", 100}, {"ClickUp", 100}}));
+}
+
+TEST_F(TapeTest, TheFrameTakesTheFrameColourWhenThePanelOpens) {
+    auto* frame = tapePanel.findChild<QWidget*>("bckRect");
+    EXPECT_EQ(frame->grab().toImage().pixelColor(100, 100), QColor(Qt::white));
+    tapePanel.Event_Open();
+    const QImage image = frame->grab().toImage();
+    EXPECT_EQ(image.pixelColor(100, 100), QColor::fromRgb(Global_Variables::colorFrm));
+    EXPECT_EQ(image.pixelColor(0, 100), QColor(Qt::black));  // its border
+    EXPECT_EQ(tapePanel.buTrace()->frameColor(), QColor::fromRgb(Global_Variables::colorFrm));
 }
 
 TEST_F(TapeTest, EveryControlHasItsName) {

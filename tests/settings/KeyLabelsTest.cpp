@@ -27,17 +27,6 @@ TEST(KeyLabelsTest, TableHoldsTheEditorsNamesExactly) {
         EXPECT_FALSE(table.count(code)) << code;
 }
 
-TEST(KeyLabelsTest, FoldingMakesPunctuationThePointAndControlCodesReturn) {
-    const struct {
-        std::int64_t typed;
-        std::int64_t stored;
-    } cases[] = {
-        {44, 46}, {58, 46}, {59, 46}, {0, 13}, {1, 13}, {7, 13}, {10, 13}, {11, 13}, {12, 13}, {61, 13},
-        {8, 8}, {9, 9}, {13, 13}, {14, 14}, {27, 27}, {46, 46}, {65, 65}, {127, 127}, {233, 233},
-    };
-    for (const auto& c : cases) EXPECT_EQ(KeyLabels::FoldCode(c.typed), c.stored) << c.typed;
-}
-
 TEST(DisplayColourTest, BrightnessGivesTheNineDisplayColours) {
     const std::uint32_t expected[] = {
         0x69735A,  // 0: (105,115,90)
