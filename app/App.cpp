@@ -21,6 +21,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "settings/DisplayColour.h"
 
 namespace {
 App* theApp = nullptr;
@@ -60,12 +61,6 @@ App::~App() {
 
 App* App::Instance() { return theApp; }
 
-std::uint32_t App::DisplayColour(std::int64_t b) {
-    const double x = (0.5 * static_cast<double>(b)) / 9.0 + 0.5;
-    auto part = [x](double f) { return static_cast<std::uint32_t>(std::clamp(f * x, 0.0, 255.0)); };
-    return part(210) << 16 | part(230) << 8 | part(180);
-}
-
 void App::bindHandlers() {
     const std::pair<const char*, bool (App::*)()> handlers[] = {
         {"mViewSmall", &App::_mViewSmall_Action},       {"mViewMedium", &App::_mViewMedium_Action},
@@ -101,6 +96,7 @@ void App::Event_Open(const QString& appDataRoot) {
     Dispatch::SetAppHost(host_.get());
     KeyInput::pressKey = [](int k) { Dispatch::kbdDown(k); };
     KeyInput::releaseKey = [](int k) { Dispatch::kbdUp(k); };
+    MenuCommands::clearTape = [this] { panels.clearTape(); };
 
     const QString folder = DataFiles::MakeAppFolder(appDataRoot);
     Global_Variables::AppFolder = folder.toStdString();
@@ -122,7 +118,7 @@ void App::Event_Open(const QString& appDataRoot) {
                        QStringLiteral("the calculator starts with a blank memory."), memoryBlocked_);
     }
     panels.updateKeyTooltips();
-    Global_Variables::colorDsp = DisplayColour(Settings_Vars::iDspBrth);
+    Global_Variables::colorDsp = DisplayColour::FromBrightness(Settings_Vars::iDspBrth);
     Global_Variables::colorBkgnd = 0x464646;
     Global_Variables::colorFrm = 0x969696;
     Calculator::DisplayX();
@@ -131,6 +127,7 @@ void App::Event_Open(const QString& appDataRoot) {
 
     window_->SetPanels(face, tape, memory);
     window_->show();
+    panels.opened();
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
 }
 
@@ -152,6 +149,7 @@ void App::RequestQuit() {
     if (quitting_) return;
     quitting_ = true;
     Event_CancelClose();
+    panels.closed();
     QApplication::quit();
 }
 

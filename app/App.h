@@ -30,6 +30,11 @@ public:
         std::function<QWidget*()> memory = [] { return nullptr; };
         std::function<void()> showSettings = [] {};
         std::function<void()> updateKeyTooltips = [] {};
+        // When the main window has embedded the panels, and at quit.
+        std::function<void()> opened = [] {};
+        std::function<void()> closed = [] {};
+        // Deletes every row of the tape (Reset Calculator).
+        std::function<void()> clearTape = [] {};
     };
     Panels panels;
     // The platform the core is given (sounds, speech, message boxes); the
@@ -70,9 +75,6 @@ public:
     MainMenuBar* menuBar() const { return menuBar_; }
     MainWindow* mainWindow() const { return window_; }
     static App* Instance();
-
-    // The display colour for a brightness, as 0xRRGGBB.
-    static std::uint32_t DisplayColour(std::int64_t brightness);
 
 private:
     void bindHandlers();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/App.h"
+#include "app/DesktopWiring.h"
 
 namespace {
 // The toolkit's application object; every error that reaches the event
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Norvik-QX9 Scientific Calculator"));
     QApplication::setApplicationVersion(QStringLiteral("3.1.1"));
     App app;
+    DesktopWiring::Install(app);
     app.Event_Open(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     const int rc = qapp.exec();
     app.RequestQuit();  // a quit the platform asked for directly

@@ -138,10 +138,4 @@ TEST_F(StartupTest, UnhandledErrorShowsReasonAndMessage) {
     EXPECT_EQ(platform.messages, (std::vector<std::string>{"A\r\rB"}));
 }
 
-TEST_F(StartupTest, DisplayColour) {
-    EXPECT_EQ(App::DisplayColour(9), 0xD2E6B4u);  // (210, 230, 180)
-    EXPECT_EQ(App::DisplayColour(1), 0x747F64u);  // (116, 127, 100)
-    EXPECT_EQ(App::DisplayColour(0), 0x69735Au);  // (105, 115, 90)
-    EXPECT_EQ(App::DisplayColour(6), 0xAEBF96u);  // (174, 191, 150)
-}
 }  // namespace
