@@ -1,6 +1,19 @@
+// The key-press frame: what every press and release does around the
+// branch of the pressed key.
 #include "dispatch/Dispatch.h"
 
 #include <array>
+
+#include "dispatch/Branches.h"
+#include "dispatch/KeyActions.h"
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/ProgramListing.h"
+#include "engine/ProgramMemory.h"
+#include "engine/StepDispatcher.h"
+#include "engine/TapeRows.h"
 
 namespace Dispatch {
 namespace {
@@ -11,11 +24,70 @@ ApplicationHost* appHost = &defaultAppHost;
 
 // Key index -> key code, fixed by the face layout.
 constexpr std::array<int, 39> kKeyCodes = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,            // digits, ÷
-    11, 12, 13, 14, 15, 16, 20,                            // √x .. CHS, ×
-    21, 22, 23, 24, 25, 26, 30,                            // SST .. EEX, −
-    31, 32, 33, 34, 35, 36, 40,                            // R/S .. ENTER, +
-    41, 42, 43, 44, 45, 48, 49};                           // ON .. RCL, ., Σ+
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  // digits, ÷
+    11, 12, 13, 14, 15, 16, 20,                  // √x .. CHS, ×
+    21, 22, 23, 24, 25, 26, 30,                  // SST .. EEX, −
+    31, 32, 33, 34, 35, 36, 40,                  // R/S .. ENTER, +
+    41, 42, 43, 44, 45, 48, 49};                 // ON .. RCL, ., Σ+
+
+void Branch(int code) {
+    using namespace detail;
+    if (code >= 0 && code <= 9) {
+        DigitKey(code);
+        return;
+    }
+    switch (code) {
+    case 10: DivideKey(); break;
+    case 11: case 12: case 13: case 14: case 15: LetterKey(code); break;
+    case 16: ChsKey(); break;
+    case 20: TimesKey(); break;
+    case 21: SstKey(); break;
+    case 22: GtoKey(); break;
+    case 23: SinKey(); break;
+    case 24: IndirectKey(); break;
+    case 25: IndexKey(); break;
+    case 26: EexKey(); break;
+    case 30: MinusKey(); break;
+    case 31: RunStopKey(); break;
+    case 32: GsbKey(); break;
+    case 33: RollDownKey(); break;
+    case 34: SwapKey(); break;
+    case 35: BackArrowKey(); break;
+    case 36: EnterKey(); break;
+    case 40: PlusKey(); break;
+    case 41: OnKey(); break;
+    case 42: FKey(); break;
+    case 43: GKey(); break;
+    case 44: StoKey(); break;
+    case 45: RclKey(); break;
+    case 48: PointKey(); break;
+    case 49: SumKey(); break;
+    default: break;
+    }
+}
+
+// The release of SST, BST, MEM, f (i), CLEAR PREFIX and the matrix-element
+// sequences: puts the normal display back, stepping first after SST.
+void CompleteOnRelease() {
+    using namespace Calculator;
+    Global_Methods::PlaySound(1);
+    Global_Variables::buUpEvent = false;
+    if (bPrgMode) {
+        if (LastFn == "SST") {
+            ++prgLine;
+            LastFn.clear();
+        }
+        DisplayPrg();  // a pointer past the last line comes back to 000
+        if (prgLine >= 0 && prgLine < kProgramLines)
+            PrintRow(PrgToKeySeq(PrgLst[static_cast<std::size_t>(prgLine)]), dspLine);
+    } else {
+        if (LastFn == "SST") {
+            LastFn.clear();
+            ExecuteCommand();
+        }
+        DisplayX();
+    }
+}
 }  // namespace
 
 int KeyCode(int keyIndex) {
@@ -28,6 +100,33 @@ void SetAppHost(ApplicationHost* h) { appHost = h ? h : &defaultAppHost; }
 KeyboardHost& Host() { return *host; }
 ApplicationHost& AppHost() { return *appHost; }
 
-void kbdDown(int) {}
-void kbdUp(int) {}
+void kbdDown(int keyIndex) {
+    const int code = KeyCode(keyIndex);
+    if (code < 0) return;
+    // A press while a program runs only stops it; the run timer ends the
+    // run at its next tick.
+    if (Calculator::bPrgRun) {
+        Calculator::bPrgRun = false;
+        return;
+    }
+    detail::Press& press = detail::CurrentPress();
+    press = detail::Press{keyIndex, code, detail::NumberText(code), Calculator::lblSeq, false};
+
+    Global_Methods::PlaySound(0);
+    Calculator::lblSeq.clear();
+    if (Global_Variables::bOFF && code != 41) return;
+
+    host->SetKeyDown(keyIndex, true);
+    Branch(code);
+    if (!press.keepKeyboard) host->RedrawKeyboard();
+}
+
+void kbdUp(int keyIndex) {
+    if (KeyCode(keyIndex) < 0) return;
+    host->SetKeyDown(keyIndex, false);
+    if (Global_Variables::buUpEvent) CompleteOnRelease();
+    Global_Variables::objCalc->UpdateDisplay();
+    host->RedrawKeyboard();
+    if (Global_Variables::bError) Global_Methods::ShowErrorMessage();
+}
 }  // namespace Dispatch

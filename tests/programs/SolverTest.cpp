@@ -158,14 +158,19 @@ TEST_F(SolverTest, WalkToleratesMissingLabelsAndEndlessLoops) {
     EXPECT_FALSE(bError) << errMsg;
     EXPECT_EQ(Stk[1].re, 3.0);
 
+    // LBL A, LBL 1, GTO 1: the walk stops at its bound, the evaluation
+    // loops until a key press stops it.
+    struct StoppingPlatform : RecordingPlatform {
+        void YieldEvents(int ms) override {
+            RecordingPlatform::YieldEvents(ms);
+            RequestStop();
+        }
+    } stopper;
+    Global_Variables::objPlatform = &stopper;
     EnterProgram({"42|21|11", "42|21|1", "22|1"});
     estimates(0, 0);
-    parVal = "11";
-    // The walk alone must end: refuse before evaluating by marking X.
-    Matrix["A"] = DblMatrix(1, 1);
-    Stk[1] = RegStruct::Descriptor('A', 1, 1);
-    Key4210();
-    EXPECT_EQ(errMsg, "Wrong Estimates Arguments.");
+    solve("11");
+    EXPECT_EQ(errMsg, "Interrupted by a key press.");
 }
 
 TEST_F(SolverTest, SameKindReachedBehindALoopIsRefused) {

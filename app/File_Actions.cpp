@@ -1,0 +1,255 @@
+#include "app/File_Actions.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <algorithm>
+
+#include "app/DataFiles.h"
+#include "app/ValueText.h"
+#include "engine/Calculator.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/ProgramSupport.h"
+#include "engine/Settings_Vars.h"
+#include "numeric/Matrix_Fns.h"
+
+namespace File_Actions {
+std::function<QString(const FileType&)> chooseOpenFile = [](const FileType& type) {
+    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), type.filter());
+};
+
+std::function<QString(const FileType&, const QString&)> chooseSaveFile = [](const FileType& type,
+                                                                             const QString& proposed) {
+    return QFileDialog::getSaveFileName(nullptr, QString(), proposed, type.filter());
+};
+
+namespace {
+const char* const kLetters[] = {"A", "B", "C", "D", "E"};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void report(const std::string& title, const std::string& message) {
+    Global_Variables::bError = true;
+    Global_Variables::errTitle = title;
+    Global_Variables::errMsg = message;
+    Global_Methods::ShowErrorMessage();
+}
+
+bool takeCell(const QJsonValue& v, RegStruct& out) {
+    if (!v.isString()) return false;
+    const auto cell = ValueText::Cell(v.toString().toStdString());
+    if (!cell) return false;
+    out = *cell;
+    return true;
+}
+
+// Cells of a group object ("Stk0".., "R0"..): each member present must be
+// a value text.
+template <std::size_t N>
+bool takeCells(const QJsonValue& group, const char* prefix, std::array<RegStruct, N>& cells) {
+    if (!group.isObject()) return false;
+    const QJsonObject o = group.toObject();
+    for (std::size_t n = 0; n < N; ++n) {
+        const QJsonValue v = o.value(QLatin1String(prefix) + QString::number(n));
+        if (!v.isUndefined() && !takeCell(v, cells[n])) return false;
+    }
+    return true;
+}
+
+// The memory and settings a user memory file can change, staged so that a
+// damaged file changes nothing.
+struct Staged {
+    std::array<RegStruct, Calculator::kStackCells> Stk = Calculator::Stk;
+    std::array<RegStruct, Calculator::kRegisters> Regs = Calculator::Regs;
+    RegStruct IdxReg = Calculator::IdxReg;
+    std::array<std::string, Calculator::kProgramLines> PrgLst = Calculator::PrgLst;
+    std::int64_t prgLine = Calculator::prgLine;
+    std::map<std::string, DblMatrix> Matrix = Calculator::Matrix;
+    std::string angMode = Global_Variables::angMode;
+    std::string fixMode = Settings_Vars::fixMode;
+    std::int64_t nDecs = Settings_Vars::nDecs;
+    std::int64_t nDigits = Settings_Vars::nDigits;
+};
+
+bool takeSettings(const QJsonValue& group, Staged& s) {
+    if (!group.isObject()) return false;
+    const QJsonObject o = group.toObject();
+    const QJsonValue angl = o.value(QLatin1String("ANGL"));
+    const QJsonValue fixm = o.value(QLatin1String("FIXM"));
+    const QJsonValue decs = o.value(QLatin1String("DECS"));
+    const QJsonValue ndig = o.value(QLatin1String("NDIG"));
+    if (!angl.isUndefined()) {
+        if (!angl.isString()) return false;
+        s.angMode = angl.toString().toStdString();
+    }
+    if (!fixm.isUndefined()) {
+        if (!fixm.isString()) return false;
+        s.fixMode = fixm.toString().toStdString();
+        // The display knows these four formats only.
+        if (s.fixMode != "ALL" && s.fixMode != "SCI" && s.fixMode != "ENG") s.fixMode = "FIX";
+    }
+    if (!decs.isUndefined()) {
+        if (!decs.isDouble()) return false;
+        s.nDecs = std::clamp<std::int64_t>(Global_Methods::toInt64(decs.toDouble()), 0, 15);
+    }
+    if (!ndig.isUndefined()) {
+        if (!ndig.isDouble()) return false;
+        s.nDigits = std::clamp<std::int64_t>(Global_Methods::toInt64(ndig.toDouble()), 10, 16);
+    }
+    return true;
+}
+
+bool takeProgram(const QJsonValue& group, Staged& s) {
+    if (!group.isObject()) return false;
+    const QJsonObject o = group.toObject();
+    for (std::size_t n = 0; n < s.PrgLst.size(); ++n) {
+        const QJsonValue v = o.value(q(ProgramSupport::LineText(static_cast<std::int64_t>(n))));
+        if (v.isUndefined()) {
+            s.PrgLst[n].clear();
+        } else if (v.isString()) {
+            s.PrgLst[n] = v.toString().toStdString();
+        } else {
+            return false;
+        }
+    }
+    s.prgLine = 0;
+    return true;
+}
+}  // namespace
+
+QJsonObject MemoryObject(const Groups& g) {
+    QJsonObject o;
+    o.insert(QStringLiteral("ID"), QStringLiteral("QX9"));
+    o.insert(QStringLiteral("TYPE"), QStringLiteral("MEMORY"));
+    o.insert(QStringLiteral("LOGIC"), QStringLiteral("RPN"));
+    if (g.stack) {
+        QJsonObject stk;
+        for (std::size_t n = 0; n < Calculator::Stk.size(); ++n)
+            stk.insert(QStringLiteral("Stk") + QString::number(n), q(Global_Methods::toUTF8(Calculator::Stk[n])));
+        o.insert(QStringLiteral("STK"), stk);
+    }
+    if (g.registers) {
+        QJsonObject reg;
+        for (std::size_t n = 0; n < Calculator::Regs.size(); ++n)
+            reg.insert(QStringLiteral("R") + QString::number(n), q(Global_Methods::toUTF8(Calculator::Regs[n])));
+        o.insert(QStringLiteral("REG"), reg);
+        o.insert(QStringLiteral("IDX"), q(Global_Methods::toUTF8(Calculator::IdxReg)));
+    }
+    if (g.program) {
+        QJsonObject prg;
+        for (std::size_t n = 0; n < Calculator::PrgLst.size(); ++n) {
+            if (!Calculator::PrgLst[n].empty())
+                prg.insert(q(ProgramSupport::LineText(static_cast<std::int64_t>(n))), q(Calculator::PrgLst[n]));
+        }
+        o.insert(QStringLiteral("PRG"), prg);
+    }
+    if (g.matrices) {
+        for (const char* letter : kLetters) {
+            const auto it = Calculator::Matrix.find(letter);
+            if (it != Calculator::Matrix.end())
+                o.insert(QStringLiteral("Mtx-") + QLatin1String(letter), q(Matrix_Fns::MtxToString(it->second)));
+        }
+    }
+    if (g.settings) {
+        QJsonObject sett;
+        sett.insert(QStringLiteral("ANGL"), q(Global_Variables::angMode));
+        sett.insert(QStringLiteral("FIXM"), q(Settings_Vars::fixMode));
+        sett.insert(QStringLiteral("DECS"), static_cast<qint64>(Settings_Vars::nDecs));
+        sett.insert(QStringLiteral("NDIG"), static_cast<qint64>(Settings_Vars::nDigits));
+        o.insert(QStringLiteral("SETT"), sett);
+    }
+    return o;
+}
+
+std::optional<QJsonObject> FileLoad(const FileType& type) {
+    const QString path = chooseOpenFile(type);
+    if (path.isEmpty()) return QJsonObject();
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    QByteArray text;
+    if (!DataFiles::ReadWhole(path, text)) {
+        report("File Error", "Can't read the '" + name + "' file");
+        return std::nullopt;
+    }
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        report("File Error", "The '" + name + "' file is damaged: nothing was loaded.");
+        return std::nullopt;
+    }
+    return doc.object();
+}
+
+bool FileSave(const FileType& type, const QString& defaultName, const QJsonObject& object) {
+    const QString path = chooseSaveFile(type, defaultName);
+    if (path.isEmpty()) {
+        report("File Error", "Can't save the '" + defaultName.toStdString() + "' file");
+        return true;
+    }
+    if (!DataFiles::WriteWhole(path, QJsonDocument(object).toJson(QJsonDocument::Compact))) {
+        report("File Error", "Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file");
+        return false;
+    }
+    return true;
+}
+
+bool SaveMemory(const Groups& groups) { return FileSave(Ftypes::MemType(), kDefaultName, MemoryObject(groups)); }
+
+void LoadMemoryObject(const QJsonObject& o) {
+    if (o.contains(QLatin1String("ID")) && o.value(QLatin1String("ID")).toString() != QLatin1String("QX9")) {
+        report("Wrong calculator File.", "Not for QX9 calculator.");
+        return;
+    }
+    if (o.contains(QLatin1String("TYPE")) && o.value(QLatin1String("TYPE")).toString() != QLatin1String("MEMORY")) {
+        report("Wrong File Type", "The File is not a Memory file..");
+        return;
+    }
+    const bool rpn = o.value(QLatin1String("LOGIC")).toString() == QLatin1String("RPN");
+    Staged s;
+    bool ok = true;
+    bool programRefused = false;
+    if (o.contains(QLatin1String("STK"))) ok = ok && takeCells(o.value(QLatin1String("STK")), "Stk", s.Stk);
+    if (o.contains(QLatin1String("REG"))) ok = ok && takeCells(o.value(QLatin1String("REG")), "R", s.Regs);
+    if (o.contains(QLatin1String("IDX"))) ok = ok && takeCell(o.value(QLatin1String("IDX")), s.IdxReg);
+    if (o.contains(QLatin1String("PRG"))) {
+        const QJsonValue prg = o.value(QLatin1String("PRG"));
+        if (rpn) {
+            ok = ok && takeProgram(prg, s);
+        } else {
+            ok = ok && prg.isObject();
+            programRefused = true;
+        }
+    }
+    for (const char* letter : kLetters) {
+        const QJsonValue v = o.value(QStringLiteral("Mtx-") + QLatin1String(letter));
+        if (v.isUndefined() || !ok) continue;
+        auto m = v.isString() ? Matrix_Fns::StringToMtx(v.toString().toStdString()) : std::nullopt;
+        if (m) {
+            s.Matrix[letter] = std::move(*m);
+        } else {
+            ok = false;
+        }
+    }
+    if (o.contains(QLatin1String("SETT"))) ok = ok && takeSettings(o.value(QLatin1String("SETT")), s);
+    if (!ok) {
+        report("Damaged File", "The file holds data this calculator can't use: nothing was loaded.");
+        return;
+    }
+    Calculator::Stk = s.Stk;
+    Calculator::Regs = s.Regs;
+    Calculator::IdxReg = s.IdxReg;
+    Calculator::PrgLst = std::move(s.PrgLst);
+    Calculator::prgLine = s.prgLine;
+    Calculator::Matrix = std::move(s.Matrix);
+    Global_Variables::angMode = s.angMode;
+    Settings_Vars::fixMode = s.fixMode;
+    Settings_Vars::nDecs = s.nDecs;
+    Settings_Vars::nDigits = s.nDigits;
+    if (programRefused) report("Program Not Loaded .", "Not a program with RPN  logic.");
+}
+
+void MemoryLoad() {
+    const auto object = FileLoad(Ftypes::MemType());
+    if (object) LoadMemoryObject(*object);
+}
+}  // namespace File_Actions

@@ -1,0 +1,144 @@
+#include "app/MemoryFile.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/DataFiles.h"
+#include "app/ValueText.h"
+#include "engine/Calculator.h"
+#include "engine/Global_Methods.h"
+#include "engine/ProgramSupport.h"
+#include "numeric/Matrix_Fns.h"
+
+namespace MemoryFile {
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString numbered(const char* kind, int n, int width) {
+    return QLatin1String(kind) + QStringLiteral("-") +
+           QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+}
+
+// The memory the file writes to, staged so that a damaged file changes
+// nothing.
+struct Staged {
+    std::array<RegStruct, Calculator::kStackCells> Stk = Calculator::Stk;
+    std::array<RegStruct, Calculator::kRegisters> Regs = Calculator::Regs;
+    RegStruct IdxReg = Calculator::IdxReg;
+    std::array<bool, Calculator::kFlags> bFlag = Calculator::bFlag;
+    std::array<std::string, Calculator::kProgramLines> PrgLst = Calculator::PrgLst;
+    std::string resultMtx = Calculator::resultMtx;
+    std::map<std::string, DblMatrix> Matrix = Calculator::Matrix;
+};
+
+// The index of a numbered member, or -1 when it is not in 0..last.
+std::int64_t indexIn(const std::string& text, std::int64_t last) {
+    const std::int64_t i = ProgramSupport::TextInt(text);
+    return i >= 0 && i <= last ? i : -1;
+}
+
+bool takeCell(const QJsonValue& v, RegStruct& out) {
+    if (!v.isString()) return false;
+    const auto cell = ValueText::Cell(v.toString().toStdString());
+    if (!cell) return false;
+    out = *cell;
+    return true;
+}
+
+// One member onto the staged memory; false when the member is damaged.
+bool takeMember(Staged& s, const QString& name, const QJsonValue& v) {
+    const std::string full = name.toStdString();
+    const std::size_t dash = full.find('-');
+    const std::string kind = full.substr(0, dash);
+    std::string index;
+    if (dash != std::string::npos) {
+        index = full.substr(dash + 1);
+        index = index.substr(0, index.find('-'));
+    }
+    if (kind == "Stk" || kind == "REG") {
+        RegStruct cell;
+        if (!takeCell(v, cell)) return false;
+        const bool stack = kind == "Stk";
+        const std::int64_t i = indexIn(index, stack ? Calculator::kStackCells - 1 : Calculator::kRegisters - 1);
+        if (i < 0) return true;
+        (stack ? s.Stk[static_cast<std::size_t>(i)] : s.Regs[static_cast<std::size_t>(i)]) = cell;
+    } else if (kind == "IDX") {
+        return takeCell(v, s.IdxReg);
+    } else if (kind == "FLG") {
+        if (!v.isBool()) return false;
+        const std::int64_t i = indexIn(index, Calculator::kFlags - 1);
+        if (i >= 0) s.bFlag[static_cast<std::size_t>(i)] = v.toBool();
+    } else if (kind == "PRG") {
+        if (!v.isString()) return false;
+        const std::int64_t i = indexIn(index, Calculator::kProgramLines - 1);
+        if (i >= 0) s.PrgLst[static_cast<std::size_t>(i)] = v.toString().toStdString();
+    } else if (kind == "RESULT") {
+        if (!v.isString()) return false;
+        const std::string letter = v.toString().toStdString();
+        // Matrix results go to the store under this letter: only the five.
+        if (ValueText::IsMatrixLetter(letter)) s.resultMtx = letter;
+    } else if (kind == "Mtx") {
+        if (!v.isString()) return false;
+        auto m = Matrix_Fns::StringToMtx(v.toString().toStdString());
+        if (!m) return false;
+        if (ValueText::IsMatrixLetter(index)) s.Matrix[index] = std::move(*m);
+    }
+    return true;
+}
+}  // namespace
+
+ReadOutcome ReadText(const QByteArray& text) {
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) return ReadOutcome::Damaged;
+    const QJsonObject o = doc.object();
+    Staged s;
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!takeMember(s, it.key(), it.value())) return ReadOutcome::Damaged;
+    }
+    // The overflow blink never survives a restart.
+    s.bFlag[9] = false;
+    Calculator::Stk = s.Stk;
+    Calculator::Regs = s.Regs;
+    Calculator::IdxReg = s.IdxReg;
+    Calculator::bFlag = s.bFlag;
+    Calculator::PrgLst = std::move(s.PrgLst);
+    Calculator::resultMtx = s.resultMtx;
+    Calculator::Matrix = std::move(s.Matrix);
+    return ReadOutcome::Read;
+}
+
+QByteArray WriteText() {
+    QJsonObject o;
+    o.insert(QStringLiteral("TYPE"), QStringLiteral("MEMORY"));
+    for (int n = 0; n < Calculator::kStackCells; ++n)
+        o.insert(numbered("Stk", n, 1), q(Global_Methods::toUTF8(Calculator::Stk[static_cast<std::size_t>(n)])));
+    for (int n = 0; n < Calculator::kRegisters; ++n)
+        o.insert(numbered("REG", n, 2), q(Global_Methods::toUTF8(Calculator::Regs[static_cast<std::size_t>(n)])));
+    o.insert(QStringLiteral("IDX"), q(Global_Methods::toUTF8(Calculator::IdxReg)));
+    for (int n = 0; n < Calculator::kFlags; ++n)
+        o.insert(numbered("FLG", n, 1), Calculator::bFlag[static_cast<std::size_t>(n)]);
+    for (int n = 0; n < Calculator::kProgramLines; ++n) {
+        const std::string& line = Calculator::PrgLst[static_cast<std::size_t>(n)];
+        if (!line.empty()) o.insert(numbered("PRG", n, 3), q(line));
+    }
+    o.insert(QStringLiteral("RAN#"), Calculator::randNum.seed());
+    o.insert(QStringLiteral("RESULT"), q(Calculator::resultMtx));
+    for (const auto& [key, m] : Calculator::Matrix) {
+        const std::string text = Matrix_Fns::MtxToString(m);
+        if (!text.empty()) o.insert(QStringLiteral("Mtx-") + q(key), q(text));
+    }
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+ReadOutcome Read() {
+    const QString path = DataFiles::Path(kFileName);
+    if (!QFileInfo::exists(path)) return ReadOutcome::NoFile;
+    QByteArray text;
+    if (!DataFiles::ReadWhole(path, text)) return ReadOutcome::Damaged;
+    return ReadText(text);
+}
+
+bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
+}  // namespace MemoryFile

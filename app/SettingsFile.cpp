@@ -1,0 +1,203 @@
+#include "app/SettingsFile.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <charconv>
+
+#include "app/DataFiles.h"
+#include "app/ValueText.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
+
+namespace SettingsFile {
+namespace {
+// Everything the file holds, staged so that a damaged file changes nothing.
+struct Staged {
+    std::string angMode = Global_Variables::angMode;
+    bool bClickSnd = Settings_Vars::bClickSnd;
+    bool bEffSnd = Settings_Vars::bEffSnd;
+    bool bFast = Settings_Vars::bFast;
+    bool bHilight = Settings_Vars::bHilight;
+    bool bOnKeyQuit = Settings_Vars::bOnKeyQuit;
+    bool bPrgIns = Settings_Vars::bPrgIns;
+    bool bSpeak = Settings_Vars::bSpeak;
+    bool bTrace = Settings_Vars::bTrace;
+    std::string decSep = Settings_Vars::decSep;
+    std::string fixMode = Settings_Vars::fixMode;
+    std::int64_t iClickVol = Settings_Vars::iClickVol;
+    std::int64_t iDspBrth = Settings_Vars::iDspBrth;
+    std::int64_t iEffVol = Settings_Vars::iEffVol;
+    std::int64_t nDecs = Settings_Vars::nDecs;
+    std::int64_t nDigits = Settings_Vars::nDigits;
+    double scrScale = Global_Variables::scrScale;
+    bool bWinTape = Global_Variables::bWinTape;
+    bool bWinMem = Global_Variables::bWinMem;
+    std::map<std::int64_t, std::int64_t> keys = Settings_Vars::keyAsciiEquiv;
+};
+
+// Each taker stores the member when it is present and of its kind; false
+// when it is present and of another kind.
+bool take(const QJsonObject& o, const char* name, std::string& out) {
+    const QJsonValue v = o.value(QLatin1String(name));
+    if (v.isUndefined()) return true;
+    if (!v.isString()) return false;
+    out = v.toString().toStdString();
+    return true;
+}
+
+bool take(const QJsonObject& o, const char* name, bool& out) {
+    const QJsonValue v = o.value(QLatin1String(name));
+    if (v.isUndefined()) return true;
+    if (!v.isBool()) return false;
+    out = v.toBool();
+    return true;
+}
+
+bool take(const QJsonObject& o, const char* name, double& out) {
+    const QJsonValue v = o.value(QLatin1String(name));
+    if (v.isUndefined()) return true;
+    if (!v.isDouble()) return false;
+    out = v.toDouble();
+    return true;
+}
+
+bool take(const QJsonObject& o, const char* name, std::int64_t& out) {
+    double d = 0.0;
+    const bool present = o.contains(QLatin1String(name));
+    if (!take(o, name, d)) return false;
+    if (present) out = Global_Methods::toInt64(d);
+    return true;
+}
+
+std::string intText(std::int64_t n) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    return std::string(buf, r.ptr);
+}
+}  // namespace
+
+std::string KeyMapText(const std::map<std::int64_t, std::int64_t>& map) {
+    std::string text;
+    for (const auto& [code, index] : map) {
+        if (!text.empty()) text += "//";
+        text += intText(code) + "=" + intText(index);
+    }
+    return text;
+}
+
+std::map<std::int64_t, std::int64_t> ParseKeyMap(std::string_view text) {
+    std::map<std::int64_t, std::int64_t> map;
+    if (text.empty()) return map;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t sep = text.find("//", start);
+        const std::string_view item =
+            text.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start);
+        const std::size_t eq = item.find('=');
+        const std::string_view codeText = item.substr(0, eq);
+        std::string_view indexText;
+        if (eq != std::string_view::npos) {
+            indexText = item.substr(eq + 1);
+            indexText = indexText.substr(0, indexText.find('='));
+        }
+        map[Global_Methods::toInt64(ValueText::Number(codeText))] =
+            Global_Methods::toInt64(ValueText::Number(indexText));
+        if (sep == std::string_view::npos) break;
+        start = sep + 2;
+    }
+    return map;
+}
+
+ReadOutcome ReadText(const QByteArray& text) {
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) return ReadOutcome::Damaged;
+    const QJsonObject o = doc.object();
+    Staged s;
+    std::string keq;
+    const bool hasKeq = o.contains(QLatin1String("KEQU"));
+    const bool ok = take(o, "ANGL", s.angMode) && take(o, "BCLK", s.bClickSnd) &&
+                    take(o, "BEFX", s.bEffSnd) && take(o, "FAST", s.bFast) &&
+                    take(o, "HIGH", s.bHilight) && take(o, "ONKEY", s.bOnKeyQuit) &&
+                    take(o, "PRGIN", s.bPrgIns) && take(o, "SPEAK", s.bSpeak) &&
+                    take(o, "TRACE", s.bTrace) && take(o, "DSEP", s.decSep) &&
+                    take(o, "FIXM", s.fixMode) && take(o, "VCLK", s.iClickVol) &&
+                    take(o, "BRGH", s.iDspBrth) && take(o, "VEFX", s.iEffVol) &&
+                    take(o, "DECS", s.nDecs) && take(o, "NDIG", s.nDigits) &&
+                    take(o, "WScale", s.scrScale) && take(o, "WTape", s.bWinTape) &&
+                    take(o, "WMem", s.bWinMem) && take(o, "KEQU", keq);
+    if (!ok) return ReadOutcome::Damaged;
+    if (hasKeq) s.keys = ParseKeyMap(keq);
+
+    if (s.decSep != "." && s.decSep != ",") s.decSep = ".";
+    if (s.fixMode != "ALL" && s.fixMode != "SCI" && s.fixMode != "ENG") s.fixMode = "FIX";
+    s.iClickVol = std::clamp<std::int64_t>(s.iClickVol, 0, 100);
+    s.iEffVol = std::clamp<std::int64_t>(s.iEffVol, 0, 100);
+    s.iDspBrth = std::clamp<std::int64_t>(s.iDspBrth, 0, 9);
+    s.nDecs = std::clamp<std::int64_t>(s.nDecs, 0, 15);
+    s.nDigits = std::clamp<std::int64_t>(s.nDigits, 10, 16);
+
+    Global_Variables::angMode = s.angMode;
+    Settings_Vars::bClickSnd = s.bClickSnd;
+    Settings_Vars::bEffSnd = s.bEffSnd;
+    Settings_Vars::bFast = s.bFast;
+    Settings_Vars::bHilight = s.bHilight;
+    Settings_Vars::bOnKeyQuit = s.bOnKeyQuit;
+    Settings_Vars::bPrgIns = s.bPrgIns;
+    Settings_Vars::bSpeak = s.bSpeak;
+    Settings_Vars::bTrace = s.bTrace;
+    Settings_Vars::decSep = s.decSep;
+    Settings_Vars::thSep = s.decSep == "." ? "," : ".";
+    Settings_Vars::fixMode = s.fixMode;
+    Settings_Vars::iClickVol = s.iClickVol;
+    Settings_Vars::iDspBrth = s.iDspBrth;
+    Settings_Vars::iEffVol = s.iEffVol;
+    Settings_Vars::nDecs = s.nDecs;
+    Settings_Vars::nDigits = s.nDigits;
+    Global_Variables::scrScale = s.scrScale;
+    Global_Variables::bWinTape = s.bWinTape;
+    Global_Variables::bWinMem = s.bWinMem;
+    Settings_Vars::keyAsciiEquiv = std::move(s.keys);
+    return ReadOutcome::Read;
+}
+
+QByteArray WriteText() {
+    auto str = [](const std::string& s) { return QJsonValue(QString::fromStdString(s)); };
+    auto num = [](std::int64_t n) { return QJsonValue(static_cast<qint64>(n)); };
+    QJsonObject o;
+    o.insert(QStringLiteral("ANGL"), str(Global_Variables::angMode));
+    o.insert(QStringLiteral("BCLK"), Settings_Vars::bClickSnd);
+    o.insert(QStringLiteral("BEFX"), Settings_Vars::bEffSnd);
+    o.insert(QStringLiteral("FAST"), Settings_Vars::bFast);
+    o.insert(QStringLiteral("HIGH"), Settings_Vars::bHilight);
+    o.insert(QStringLiteral("ONKEY"), Settings_Vars::bOnKeyQuit);
+    o.insert(QStringLiteral("PRGIN"), Settings_Vars::bPrgIns);
+    o.insert(QStringLiteral("SPEAK"), Settings_Vars::bSpeak);
+    o.insert(QStringLiteral("TRACE"), Settings_Vars::bTrace);
+    o.insert(QStringLiteral("DSEP"), str(Settings_Vars::decSep));
+    o.insert(QStringLiteral("FIXM"), str(Settings_Vars::fixMode));
+    o.insert(QStringLiteral("VCLK"), num(Settings_Vars::iClickVol));
+    o.insert(QStringLiteral("BRGH"), num(Settings_Vars::iDspBrth));
+    o.insert(QStringLiteral("VEFX"), num(Settings_Vars::iEffVol));
+    o.insert(QStringLiteral("DECS"), num(Settings_Vars::nDecs));
+    o.insert(QStringLiteral("NDIG"), num(Settings_Vars::nDigits));
+    o.insert(QStringLiteral("WScale"), Global_Variables::scrScale);
+    o.insert(QStringLiteral("WTape"), Global_Variables::bWinTape);
+    o.insert(QStringLiteral("WMem"), Global_Variables::bWinMem);
+    o.insert(QStringLiteral("KEQU"), str(KeyMapText(Settings_Vars::keyAsciiEquiv)));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+ReadOutcome Read() {
+    const QString path = DataFiles::Path(kFileName);
+    if (!QFileInfo::exists(path)) return ReadOutcome::NoFile;
+    QByteArray text;
+    if (!DataFiles::ReadWhole(path, text)) return ReadOutcome::Damaged;
+    return ReadText(text);
+}
+
+bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
+}  // namespace SettingsFile

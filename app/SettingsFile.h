@@ -1,0 +1,33 @@
+#pragma once
+// "Settings.txt": the user's settings, the angle mode, the window scale,
+// which panels are shown and the keyboard map, as one JSON object.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace SettingsFile {
+inline const QString kFileName = QStringLiteral("Settings.txt");
+
+enum class ReadOutcome { NoFile, Read, Damaged };
+
+// The keyboard map as "code=index" items joined by "//".
+std::string KeyMapText(const std::map<std::int64_t, std::int64_t>& map);
+// The map back from that text; a part that is missing or no number reads 0,
+// a later item for the same code wins. The empty text gives an empty map.
+std::map<std::int64_t, std::int64_t> ParseKeyMap(std::string_view text);
+
+// Applies the settings of the JSON text. Every member is checked first: a
+// text that is not a JSON object, or a member of the wrong kind, changes
+// nothing and gives Damaged. Members absent keep their settings.
+ReadOutcome ReadText(const QByteArray& text);
+// The JSON text of the current settings.
+QByteArray WriteText();
+
+// Reads the file of the data folder; NoFile when there is none.
+ReadOutcome Read();
+// Writes the file of the data folder; false on an input/output failure.
+bool Write();
+}  // namespace SettingsFile

@@ -1,0 +1,23 @@
+#pragma once
+// The text form of one value cell in the memory files ("tag|re|im"), and
+// the number reading both memory files and the keyboard-map text use.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/RegStruct.h"
+
+namespace ValueText {
+// The leading number of a text, whatever the locale ("+1.25E+01", "-inf",
+// "7abc" -> 7); 0 for a text that does not begin with one.
+double Number(std::string_view text);
+
+// The cell a value text describes: field 1 the tag, fields 2 and 3 the
+// real and imaginary parts (a missing field reads 0). A text whose tag
+// names a matrix descriptor of a letter other than A..E, or a tag longer
+// than two characters, comes from no writer of ours: it is refused.
+std::optional<RegStruct> Cell(std::string_view text);
+
+// True for the letters of the five matrices.
+bool IsMatrixLetter(std::string_view letter);
+}  // namespace ValueText

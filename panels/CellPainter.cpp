@@ -1,0 +1,37 @@
+#include "panels/CellPainter.h"
+
+#include <QPainter>
+
+#include "engine/Global_Variables.h"
+
+QColor DisplayColour() {
+    return QColor::fromRgb(Global_Variables::colorDsp);
+}
+
+CellPainter::CellPainter(std::function<int()> highlightedRow, bool dottedColumnLine, QObject* parent)
+    : QStyledItemDelegate(parent), highlightedRow_(std::move(highlightedRow)), dottedColumnLine_(dottedColumnLine) {}
+
+void CellPainter::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const bool marked = highlightedRow_ && index.row() == highlightedRow_();
+    const QColor back = marked ? QColor(0, 0, 200) : DisplayColour();
+    const QColor text = marked ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    option->backgroundBrush = back;
+    option->palette.setColor(QPalette::Text, text);
+    option->palette.setColor(QPalette::HighlightedText, text);
+    // The list's own selection and focus looks are not used.
+    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+}
+
+void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    painter->fillRect(opt.rect, opt.backgroundBrush);
+    QStyledItemDelegate::paint(painter, opt, index);
+    if (dottedColumnLine_ && index.column() == 0) {
+        painter->save();
+        painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+        painter->restore();
+    }
+}

@@ -1,0 +1,42 @@
+#include "panels/PanelHooks.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+namespace Panels {
+namespace {
+QString RealPopUpMenu(const QStringList& captions) {
+    QMenu menu;
+    for (const QString& c : captions) {
+        if (c == "-")
+            menu.addSeparator();
+        else
+            menu.addAction(c);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    return chosen ? chosen->text() : QString();
+}
+
+UiHooks DefaultUi() {
+    UiHooks ui;
+    ui.popUpMenu = RealPopUpMenu;
+    return ui;
+}
+}  // namespace
+
+AppHooks& App() {
+    static AppHooks hooks;
+    return hooks;
+}
+
+UiHooks& Ui() {
+    static UiHooks hooks = DefaultUi();
+    return hooks;
+}
+
+void ResetHooks() {
+    App() = AppHooks{};
+    Ui() = DefaultUi();
+}
+}  // namespace Panels

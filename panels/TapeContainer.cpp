@@ -1,0 +1,237 @@
+#include "panels/TapeContainer.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSaveFile>
+#include <QTableWidget>
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
+#include "panels/CellPainter.h"
+#include "panels/TapeButton.h"
+#include "panels/TapeFile.h"
+
+namespace {
+constexpr int kDesignW = 250;
+constexpr int kDesignH = 500;
+const char* const kFileName = "PaperData.txt";
+
+QColor FrameColour() {
+    return QColor::fromRgb(Global_Variables::colorFrm);
+}
+
+void ShowMessage(const QString& text) {
+    Global_Variables::objPlatform->ShowMessage(text.toStdString());
+}
+}  // namespace
+
+TapeContainer::TapeContainer(QWidget* parent) : QWidget(parent) {
+    Layout();
+    CreateControls();
+    hide();
+}
+
+TapeContainer* TapeContainer::getInstance() {
+    static TapeContainer* TapeObj = new TapeContainer;
+    return TapeObj;
+}
+
+void TapeContainer::Layout() {
+    setObjectName("TapeContainer");
+    resize(kDesignW, kDesignH);
+}
+
+void TapeContainer::CreateControls() {
+    bckRect_ = new QFrame(this);
+    bckRect_->setObjectName("bckRect");
+    bckRect_->setAutoFillBackground(true);
+    bckRect_->setStyleSheet("QFrame#bckRect { border: 1px solid black; }");
+    QPalette white = bckRect_->palette();
+    white.setColor(QPalette::Window, Qt::white);  // until the panel opens
+    bckRect_->setPalette(white);
+
+    auto makeLabel = [this](const char* name, const char* text) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = l->font();
+        f.setPixelSize(12);
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, QColor(1, 1, 1));
+        l->setPalette(pal);
+        return l;
+    };
+    lblKeystroke_ = makeLabel("lblKeystroke", "Keystroke");
+    lblDisplay_ = makeLabel("lblDisplay", "Display");
+
+    lbList_ = new QTableWidget(0, 2, this);
+    lbList_->setObjectName("lbList");
+    lbList_->horizontalHeader()->hide();
+    lbList_->verticalHeader()->hide();
+    lbList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lbList_->verticalHeader()->setDefaultSectionSize(20);
+    lbList_->horizontalHeader()->setStretchLastSection(true);
+    lbList_->setShowGrid(false);
+    lbList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lbList_->setSelectionMode(QAbstractItemView::NoSelection);
+    lbList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lbList_->setFocusPolicy(Qt::NoFocus);
+    lbList_->setItemDelegate(new CellPainter(nullptr, true, lbList_));
+
+    auto makeButton = [this](const char* name, const char* title, const char* selected) {
+        auto* b = new TapeButton(QString::fromUtf8(title), "buBlack", selected, this);
+        b->setObjectName(name);
+        return b;
+    };
+    buPrintDsp_ = makeButton("buPrintDsp", "Print", "buBlack");
+    buTrace_ = makeButton("buTrace", "Trace", "buGreen");
+    buCopy_ = makeButton("buCopy", "Copy", "buBlack");
+    buClear_ = makeButton("buClear", "Clear", "buBlack");
+    connect(buPrintDsp_, &TapeButton::pressed, this, &TapeContainer::buPrintDsp_MouseDown);
+    connect(buTrace_, &TapeButton::pressed, this, &TapeContainer::buTrace_MouseDown);
+    connect(buCopy_, &TapeButton::pressed, this, &TapeContainer::buCopy_MouseDown);
+    connect(buClear_, &TapeButton::pressed, this, &TapeContainer::buClear_MouseDown);
+}
+
+// The controls keep their distances to the panel edges they are anchored to.
+void TapeContainer::resizeEvent(QResizeEvent*) {
+    const int w = width();
+    const int h = height();
+    bckRect_->setGeometry(0, -1, w, h + 1);
+    lblKeystroke_->setGeometry(5, 0, 120, 20);
+    lblDisplay_->setGeometry(125, 0, 120, 20);
+    lbList_->setGeometry(5, 20, w - 10, h - 70);
+    lbList_->setColumnWidth(0, static_cast<int>((w - 10) * 0.45));
+    buPrintDsp_->setGeometry(10, h - 40, 50, 30);
+    buTrace_->setGeometry(70, h - 40, 50, 30);
+    buCopy_->setGeometry(w - 120, h - 40, 50, 30);
+    buClear_->setGeometry(w - 60, h - 40, 50, 30);
+}
+
+void TapeContainer::AddRow(const QString& keystroke, const QString& display) {
+    const int row = lbList_->rowCount();
+    lbList_->insertRow(row);
+    lbList_->setItem(row, 0, new QTableWidgetItem(keystroke));
+    lbList_->setItem(row, 1, new QTableWidgetItem(display));
+}
+
+void TapeContainer::PrintKey(const std::string& keystroke, const std::string& display) {
+    Global_Methods::PlaySound(6);
+    AddRow(QString::fromStdString(keystroke), QString::fromStdString(display));
+    lbList_->doItemsLayout();  // the scroll range must know the new row first
+    lbList_->scrollToItem(lbList_->item(lbList_->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void TapeContainer::ClearRows() {
+    lbList_->setRowCount(0);
+}
+
+int TapeContainer::rowCount() const {
+    return lbList_->rowCount();
+}
+
+QString TapeContainer::keystrokeAt(int row) const {
+    const QTableWidgetItem* it = lbList_->item(row, 0);
+    return it ? it->text() : QString();
+}
+
+QString TapeContainer::displayAt(int row) const {
+    const QTableWidgetItem* it = lbList_->item(row, 1);
+    return it ? it->text() : QString();
+}
+
+QString TapeContainer::CopyText() const {
+    QString text;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (r > 0) text += QChar(13);
+        text += keystrokeAt(r) + '\t' + displayAt(r);
+    }
+    return text;
+}
+
+QString TapeContainer::FilePath() const {
+    // Without a data folder there is no tape file (never one in the working folder).
+    if (Global_Variables::AppFolder.empty()) return {};
+    return QDir(QString::fromStdString(Global_Variables::AppFolder)).filePath(kFileName);
+}
+
+void TapeContainer::Event_Open() {
+    QPalette pal = bckRect_->palette();
+    pal.setColor(QPalette::Window, FrameColour());
+    bckRect_->setPalette(pal);
+    for (TapeButton* b : {buPrintDsp_, buTrace_, buCopy_, buClear_}) b->setFrameColor(FrameColour());
+
+    ClearRows();
+    QFile file(FilePath());
+    if (!file.fileName().isEmpty() && file.exists()) {
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray data = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                ShowMessage("Error Reading Paper Tape content\n\n" + file.errorString());
+            for (const TapeFile::Row& r : TapeFile::Parse(data)) AddRow(r.first, r.second);
+        } else {
+            ShowMessage("Error Reading Paper Tape content\n\n" + file.errorString());
+        }
+        lbList_->scrollToTop();
+    }
+
+    Global_Variables::bPrint = Settings_Vars::bTrace;
+    buTrace_->setSelect(Settings_Vars::bTrace);
+}
+
+void TapeContainer::Event_Close() {
+    std::vector<TapeFile::Row> rows;
+    rows.reserve(static_cast<std::size_t>(rowCount()));
+    for (int r = 0; r < rowCount(); ++r) rows.emplace_back(keystrokeAt(r), displayAt(r));
+
+    QSaveFile file(FilePath());
+    bool saved = !file.fileName().isEmpty() && file.open(QIODevice::WriteOnly);
+    if (saved) {
+        file.write(TapeFile::Compose(rows));
+        saved = file.commit();  // the earlier file stays whole when this fails
+    }
+    if (!saved) ShowMessage("Error Saving Paper Tape content");
+    Global_Variables::bPrint = false;
+}
+
+void TapeContainer::Press(TapeButton* button, int sound) {
+    Global_Methods::PlaySound(sound);
+    button->setDown(true);
+}
+
+void TapeContainer::buPrintDsp_MouseDown() {
+    Press(buPrintDsp_, 6);
+    if (!Calculator::bPrgMode) {
+        Calculator::EndOfEditing();
+        PrintKey("X = " + Global_Methods::DspReg(Calculator::Stk[1]), "L");
+    } else {
+        PrintKey(Calculator::dspLine, "L");
+    }
+}
+
+void TapeContainer::buTrace_MouseDown() {
+    Press(buTrace_, 0);
+    Settings_Vars::bTrace = !Settings_Vars::bTrace;
+    buTrace_->setSelect(Settings_Vars::bTrace);
+    Global_Variables::bPrint = Settings_Vars::bTrace;
+}
+
+void TapeContainer::buCopy_MouseDown() {
+    Press(buCopy_, 0);
+    QGuiApplication::clipboard()->setText(CopyText());
+}
+
+void TapeContainer::buClear_MouseDown() {
+    Press(buClear_, 0);
+    ClearRows();
+}

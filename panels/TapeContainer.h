@@ -1,0 +1,68 @@
+#pragma once
+// The paper tape: the log of the calculator's work, rows of a keystroke
+// text and a display text, with its Print, Trace, Copy and Clear buttons.
+// The rows are kept between runs in "PaperData.txt" in the data folder.
+#include <QString>
+#include <QWidget>
+
+#include "engine/Platform.h"
+
+class QFrame;
+class QLabel;
+class QTableWidget;
+class TapeButton;
+
+class TapeContainer : public QWidget, public TapeInterface {
+    Q_OBJECT
+public:
+    explicit TapeContainer(QWidget* parent = nullptr);
+
+    // The single panel of the application, created on the first call.
+    static TapeContainer* getInstance();
+
+    // The tape channel: appends a row and brings it into view.
+    void PrintKey(const std::string& keystroke, const std::string& display) override;
+
+    // When the main window embeds the panel: loads the tape file and takes
+    // the trace state.
+    void Event_Open();
+    // When the main window closes at quit: writes the tape file and stops
+    // printing.
+    void Event_Close();
+
+    // Empties the tape (also Edit > Reset Calculator).
+    void ClearRows();
+    int rowCount() const;
+    QString keystrokeAt(int row) const;
+    QString displayAt(int row) const;
+    // Every row as Copy puts it on the clipboard.
+    QString CopyText() const;
+
+    void buPrintDsp_MouseDown();
+    void buTrace_MouseDown();
+    void buCopy_MouseDown();
+    void buClear_MouseDown();
+
+    QTableWidget* lbList() const { return lbList_; }
+    TapeButton* buTrace() const { return buTrace_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void AddRow(const QString& keystroke, const QString& display);
+    // The frame of every button press: sound, pressed look, then the action.
+    void Press(TapeButton* button, int sound);
+    QString FilePath() const;
+
+    QFrame* bckRect_ = nullptr;
+    QLabel* lblKeystroke_ = nullptr;
+    QLabel* lblDisplay_ = nullptr;
+    QTableWidget* lbList_ = nullptr;
+    TapeButton* buPrintDsp_ = nullptr;
+    TapeButton* buTrace_ = nullptr;
+    TapeButton* buCopy_ = nullptr;
+    TapeButton* buClear_ = nullptr;
+};

@@ -1,0 +1,138 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/MemoryFile.h"
+#include "engine/Calculator.h"
+#include "numeric/Matrix_Fns.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+using MemoryFile::ReadOutcome;
+
+class MemoryFileTest : public AppTest {
+protected:
+    static DblMatrix matrix22() {
+        DblMatrix m(2, 2);
+        m(0, 0) = 1;
+        m(0, 1) = 2;
+        m(1, 0) = 3;
+        m(1, 1) = 4;
+        return m;
+    }
+};
+
+TEST_F(MemoryFileTest, RoundTripGivesTheMemoryBack) {
+    Calculator::Stk[0] = RegStruct::Real(-7.25);
+    Calculator::Stk[1] = RegStruct::Real(12.5, -3);
+    Calculator::Stk[1].setTag("c");
+    Calculator::Stk[2] = RegStruct::Descriptor('B', 2, 3);
+    Calculator::Stk[3].setTag("");  // the zeroed tag some complex results carry
+    Calculator::Stk[3].re = 4;
+    Calculator::Regs[7] = RegStruct::Real(1.0 / 3.0);
+    Calculator::Regs[99] = RegStruct::Real(-1e-300);
+    Calculator::IdxReg = RegStruct::Real(42);
+    Calculator::bFlag[3] = true;
+    Calculator::bFlag[8] = true;
+    Calculator::bFlag[9] = true;
+    Calculator::PrgLst[0] = "odd top line";
+    Calculator::PrgLst[1] = "42|21|11";
+    Calculator::PrgLst[999] = "43|32";
+    Calculator::resultMtx = "C";
+    Calculator::Matrix["A"] = matrix22();
+    Calculator::Matrix["D"] = DblMatrix();  // empty: not written
+    const auto stk = Calculator::Stk;
+    const auto regs = Calculator::Regs;
+    const auto prg = Calculator::PrgLst;
+    ASSERT_TRUE(MemoryFile::Write());
+
+    Calculator::InitMemory();
+    ASSERT_EQ(MemoryFile::Read(), ReadOutcome::Read);
+    EXPECT_EQ(Calculator::Stk, stk);
+    EXPECT_EQ(Calculator::Regs[7].re, regs[7].re);  // 16 digits of 1/3 read back to the same double
+    EXPECT_EQ(Calculator::Regs[99], regs[99]);
+    EXPECT_EQ(Calculator::IdxReg.re, 42);
+    EXPECT_TRUE(Calculator::bFlag[3]);
+    EXPECT_TRUE(Calculator::bFlag[8]);
+    EXPECT_FALSE(Calculator::bFlag[9]);
+    EXPECT_EQ(Calculator::PrgLst, prg);
+    EXPECT_EQ(Calculator::resultMtx, "C");
+    ASSERT_EQ(Calculator::Matrix.count("A"), 1u);
+    EXPECT_EQ(Calculator::Matrix["A"], matrix22());
+    EXPECT_EQ(Calculator::Matrix.count("D"), 0u);
+    EXPECT_EQ(Calculator::prgLine, 0);
+}
+
+TEST_F(MemoryFileTest, WrittenMembers) {
+    Calculator::Stk[1] = RegStruct::Real(12.5);
+    Calculator::PrgLst[5] = "36";
+    const QJsonObject o = QJsonDocument::fromJson(MemoryFile::WriteText()).object();
+    EXPECT_EQ(o.value("TYPE").toString(), "MEMORY");
+    EXPECT_EQ(o.value("Stk-1").toString(), "r|+1.25E+01|+0.0E+00");
+    EXPECT_EQ(o.value("REG-00").toString(), "r|+0.0E+00|+0.0E+00");
+    EXPECT_TRUE(o.contains("REG-99"));
+    EXPECT_TRUE(o.contains("IDX"));
+    EXPECT_EQ(o.value("FLG-9").toBool(true), false);
+    EXPECT_EQ(o.value("PRG-005").toString(), "36");
+    EXPECT_TRUE(o.contains("RAN#"));
+    EXPECT_EQ(o.value("RESULT").toString(), "A");
+    // TYPE, 5 cells, 100 registers, IDX, 10 flags, one line, RAN#, RESULT.
+    EXPECT_EQ(o.size(), 1 + 5 + 100 + 1 + 10 + 1 + 1 + 1);
+}
+
+TEST_F(MemoryFileTest, MembersArePickedOneByOne) {
+    struct Case {
+        const char* json;
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"{}", [] { return Calculator::Stk[1] == RegStruct::Real(0) && Calculator::PrgLst[1].empty(); }},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00"})",
+         [] { return Calculator::Stk[1].re == 2.5 && Calculator::Stk[0].re == 0 && Calculator::Stk[2].re == 0; }},
+        {R"({"REG-7":"r|+7.0E+00|+0.0E+00"})", [] { return Calculator::Regs[7].re == 7; }},
+        {R"({"REG-07":"r|+7.0E+00|+0.0E+00"})", [] { return Calculator::Regs[7].re == 7; }},
+        {R"({"Stk-5":"r|+1.0E+00|","REG-100":"r|+1.0E+00|","FLG-10":true,"PRG-1000":"36","Stk--1":"r|+1|"})",
+         [] { return Calculator::Regs[99].re == 0 && Calculator::Stk[4].re == 0 && !Calculator::bFlag[0]; }},
+        {R"({"FLG-9":true,"FLG-8":true})", [] { return !Calculator::bFlag[9] && Calculator::bFlag[8]; }},
+        {R"({"TYPE":"OTHER","PRG-002":"36"})", [] { return Calculator::PrgLst[2] == "36"; }},
+        {R"({"RESULT":"C"})", [] { return Calculator::resultMtx == "C" && Calculator::Matrix.empty(); }},
+        {R"({"RESULT":"Z"})", [] { return Calculator::resultMtx == "A"; }},
+        {R"({"Mtx-B":"0|1@+5.0E+00"})",
+         [] { return Calculator::Matrix.count("B") == 1 && Calculator::Matrix["B"].cols == 2 &&
+                     Calculator::Matrix["B"](0, 0) == 5 && Calculator::Matrix["B"](0, 1) == 0; }},
+        {R"({"Mtx-Q":"0|0@+5.0E+00"})", [] { return Calculator::Matrix.empty(); }},
+        {R"({"IDX":"r|junk"})", [] { return Calculator::IdxReg.re == 0 && Calculator::IdxReg.tag() == "r"; }},
+        {R"({"Stk-1":"mB|+2.0E+00|+3.0E+00"})", [] { return Calculator::Stk[1] == RegStruct::Descriptor('B', 2, 3); }},
+        {R"({"Stk-1":"r|-inf|+nan"})",
+         [] { return std::isinf(Calculator::Stk[1].re) && Calculator::Stk[1].re < 0 && std::isnan(Calculator::Stk[1].im); }},
+    };
+    for (const Case& c : cases) {
+        Calculator::InitMemory();
+        ASSERT_EQ(MemoryFile::ReadText(c.json), ReadOutcome::Read) << c.json;
+        EXPECT_TRUE(c.holds()) << c.json;
+    }
+}
+
+TEST_F(MemoryFileTest, DamagedTextChangesNothing) {
+    const char* damaged[] = {
+        "not json",
+        "[]",
+        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","REG-01":5})",
+        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","FLG-1":"true"})",
+        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","PRG-001":36})",
+        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","Mtx-A":"99|99@+1.0E+00"})",
+        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","Stk-2":"mZ|+1.0E+00|+1.0E+00"})",
+        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","RESULT":3})",
+    };
+    for (const char* text : damaged) {
+        Calculator::InitMemory();
+        EXPECT_EQ(MemoryFile::ReadText(text), ReadOutcome::Damaged) << text;
+        EXPECT_EQ(Calculator::Stk[1], RegStruct::Real(0)) << text;
+        EXPECT_TRUE(Calculator::Matrix.empty()) << text;
+    }
+}
+
+TEST_F(MemoryFileTest, EmptyProgramWritesNoLines) {
+    const QJsonObject o = QJsonDocument::fromJson(MemoryFile::WriteText()).object();
+    for (auto it = o.begin(); it != o.end(); ++it) EXPECT_FALSE(it.key().startsWith("PRG")) << it.key().toStdString();
+}
+}  // namespace

@@ -1,0 +1,169 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/SettingsFile.h"
+#include "engine/Settings_Vars.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+using SettingsFile::ReadOutcome;
+using SV = std::map<std::int64_t, std::int64_t>;
+
+class SettingsFileTest : public AppTest {};
+
+TEST_F(SettingsFileTest, NoFileKeepsTheFactorySettings) {
+    EXPECT_EQ(SettingsFile::Read(), ReadOutcome::NoFile);
+    EXPECT_EQ(Settings_Vars::thSep, ",");
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::DefaultKeyMap());
+    EXPECT_EQ(Settings_Vars::nDigits, 10);
+}
+
+TEST_F(SettingsFileTest, RoundTripGivesEveryValueBack) {
+    Global_Variables::angMode = "GRAD";
+    Settings_Vars::bClickSnd = false;
+    Settings_Vars::bEffSnd = false;
+    Settings_Vars::bFast = true;
+    Settings_Vars::bHilight = false;
+    Settings_Vars::bOnKeyQuit = true;
+    Settings_Vars::bPrgIns = false;
+    Settings_Vars::bSpeak = true;
+    Settings_Vars::bTrace = true;
+    Settings_Vars::decSep = ",";
+    Settings_Vars::thSep = ".";
+    Settings_Vars::fixMode = "ENG";
+    Settings_Vars::iClickVol = 30;
+    Settings_Vars::iDspBrth = 3;
+    Settings_Vars::iEffVol = 70;
+    Settings_Vars::nDecs = 12;
+    Settings_Vars::nDigits = 14;
+    Global_Variables::scrScale = 0.45;
+    Global_Variables::bWinTape = true;
+    Global_Variables::bWinMem = true;
+    Settings_Vars::keyAsciiEquiv = {{43, 31}, {120, 5}};
+    ASSERT_TRUE(SettingsFile::Write());
+
+    Settings_Vars::InitSettings();
+    Settings_Vars::bTrace = false;
+    Global_Variables::scrScale = 0.3;
+    ASSERT_EQ(SettingsFile::Read(), ReadOutcome::Read);
+    EXPECT_EQ(Global_Variables::angMode, "GRAD");
+    EXPECT_FALSE(Settings_Vars::bClickSnd);
+    EXPECT_FALSE(Settings_Vars::bEffSnd);
+    EXPECT_TRUE(Settings_Vars::bFast);
+    EXPECT_FALSE(Settings_Vars::bHilight);
+    EXPECT_TRUE(Settings_Vars::bOnKeyQuit);
+    EXPECT_FALSE(Settings_Vars::bPrgIns);
+    EXPECT_TRUE(Settings_Vars::bSpeak);
+    EXPECT_TRUE(Settings_Vars::bTrace);
+    EXPECT_EQ(Settings_Vars::decSep, ",");
+    EXPECT_EQ(Settings_Vars::thSep, ".");
+    EXPECT_EQ(Settings_Vars::fixMode, "ENG");
+    EXPECT_EQ(Settings_Vars::iClickVol, 30);
+    EXPECT_EQ(Settings_Vars::iDspBrth, 3);
+    EXPECT_EQ(Settings_Vars::iEffVol, 70);
+    EXPECT_EQ(Settings_Vars::nDecs, 12);
+    EXPECT_EQ(Settings_Vars::nDigits, 14);
+    EXPECT_EQ(Global_Variables::scrScale, 0.45);
+    EXPECT_TRUE(Global_Variables::bWinTape);
+    EXPECT_TRUE(Global_Variables::bWinMem);
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, (SV{{43, 31}, {120, 5}}));
+}
+
+TEST_F(SettingsFileTest, WrittenTextNamesEveryMemberAndTheKeyMap) {
+    Settings_Vars::keyAsciiEquiv = {{43, 31}, {102, 33}};
+    const QJsonObject o = QJsonDocument::fromJson(SettingsFile::WriteText()).object();
+    for (const char* name : {"ANGL", "BCLK", "BEFX", "FAST", "HIGH", "ONKEY", "PRGIN", "SPEAK", "TRACE", "DSEP",
+                             "FIXM", "VCLK", "BRGH", "VEFX", "DECS", "NDIG", "WScale", "WTape", "WMem", "KEQU"})
+        EXPECT_TRUE(o.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(o.size(), 20);
+    EXPECT_EQ(o.value("KEQU").toString(), "43=31//102=33");
+    EXPECT_EQ(o.value("VCLK").toInteger(), 100);
+    Settings_Vars::keyAsciiEquiv.clear();
+    EXPECT_EQ(QJsonDocument::fromJson(SettingsFile::WriteText()).object().value("KEQU").toString(), "");
+    EXPECT_FALSE(SettingsFile::WriteText().endsWith('\n'));
+}
+
+TEST_F(SettingsFileTest, MissingMembersKeepTheirValues) {
+    ASSERT_EQ(SettingsFile::ReadText(R"({"DSEP":","})"), ReadOutcome::Read);
+    EXPECT_EQ(Settings_Vars::decSep, ",");
+    EXPECT_EQ(Settings_Vars::thSep, ".");
+    EXPECT_EQ(Settings_Vars::fixMode, "FIX");
+    EXPECT_EQ(Settings_Vars::iEffVol, 50);
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::DefaultKeyMap());
+    EXPECT_EQ(SettingsFile::ReadText(R"({"XYZ":1})"), ReadOutcome::Read);
+}
+
+TEST_F(SettingsFileTest, ValuesAreBroughtIntoRange) {
+    struct Case {
+        const char* json;
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {R"({"DSEP":";"})", [] { return Settings_Vars::decSep == "." && Settings_Vars::thSep == ","; }},
+        {R"({"FIXM":"ENG"})", [] { return Settings_Vars::fixMode == "ENG"; }},
+        {R"({"FIXM":"XYZ"})", [] { return Settings_Vars::fixMode == "FIX"; }},
+        {R"({"ANGL":"XYZ"})", [] { return Global_Variables::angMode == "XYZ"; }},
+        {R"({"VCLK":250})", [] { return Settings_Vars::iClickVol == 100; }},
+        {R"({"VCLK":-5})", [] { return Settings_Vars::iClickVol == 0; }},
+        {R"({"VEFX":101})", [] { return Settings_Vars::iEffVol == 100; }},
+        {R"({"BRGH":12})", [] { return Settings_Vars::iDspBrth == 9; }},
+        {R"({"BRGH":0})", [] { return Settings_Vars::iDspBrth == 0; }},
+        {R"({"NDIG":8})", [] { return Settings_Vars::nDigits == 10; }},
+        {R"({"NDIG":20})", [] { return Settings_Vars::nDigits == 16; }},
+        {R"({"DECS":20})", [] { return Settings_Vars::nDecs == 15; }},
+        {R"({"DECS":15,"NDIG":10})", [] { return Settings_Vars::nDecs == 15 && Settings_Vars::nDigits == 10; }},
+        {R"({"DECS":7.9})", [] { return Settings_Vars::nDecs == 7; }},
+        {R"({"WScale":3.0})", [] { return Global_Variables::scrScale == 3.0; }},
+    };
+    for (const Case& c : cases) {
+        Settings_Vars::InitSettings();
+        ASSERT_EQ(SettingsFile::ReadText(c.json), ReadOutcome::Read) << c.json;
+        EXPECT_TRUE(c.holds()) << c.json;
+    }
+}
+
+TEST_F(SettingsFileTest, KeyMapText) {
+    struct Case {
+        const char* text;
+        SV map;
+    };
+    const Case cases[] = {
+        {"43=31//102=33", {{43, 31}, {102, 33}}},
+        {"43=31//43=3", {{43, 3}}},
+        {"43", {{43, 0}}},
+        {"x=3", {{0, 3}}},
+        {"43=99", {{43, 99}}},
+        {"43=31=7", {{43, 31}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SettingsFile::ParseKeyMap(c.text), c.map) << c.text;
+    EXPECT_EQ(SettingsFile::KeyMapText(Settings_Vars::DefaultKeyMap()).substr(0, 14), "8=29//9=28//13");
+    ASSERT_EQ(SettingsFile::ReadText(R"({"KEQU":"43=31//102=33"})"), ReadOutcome::Read);
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, (SV{{43, 31}, {102, 33}}));
+}
+
+TEST_F(SettingsFileTest, DamagedTextChangesNothing) {
+    const char* damaged[] = {
+        "not json", "[1,2]", R"({"BCLK":"yes","NDIG":12})", R"({"NDIG":"12","BCLK":false})",
+        R"({"DSEP":1})", R"({"KEQU":5,"BCLK":false})", R"({"WScale":"big"})", R"({"NDIG":12)",
+    };
+    for (const char* text : damaged) {
+        Settings_Vars::InitSettings();
+        EXPECT_EQ(SettingsFile::ReadText(text), ReadOutcome::Damaged) << text;
+        EXPECT_EQ(Settings_Vars::nDigits, 10) << text;
+        EXPECT_TRUE(Settings_Vars::bClickSnd) << text;
+        EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::DefaultKeyMap()) << text;
+    }
+}
+
+TEST_F(SettingsFileTest, WriteReplacesTheFileWhole) {
+    writeFile("Settings.txt", QByteArray(5000, 'x'));
+    ASSERT_TRUE(SettingsFile::Write());
+    EXPECT_EQ(readFile("Settings.txt"), SettingsFile::WriteText());
+}
+
+TEST_F(SettingsFileTest, WriteFailsWhenTheFolderIsGone) {
+    Global_Variables::AppFolder = path("missing/deeper").toStdString();
+    EXPECT_FALSE(SettingsFile::Write());
+}
+}  // namespace

@@ -1,0 +1,196 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/File_Actions.h"
+#include "engine/Calculator.h"
+#include "engine/Settings_Vars.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+using File_Actions::Groups;
+
+class UserMemoryFileTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        File_Actions::chooseOpenFile = [this](const FileType& t) {
+            offered.push_back(t.filter().toStdString());
+            return openPath;
+        };
+        File_Actions::chooseSaveFile = [this](const FileType& t, const QString& proposed) {
+            offered.push_back(t.filter().toStdString() + " " + proposed.toStdString());
+            return savePath;
+        };
+        savePath = path("Mine.qx9");
+        openPath = savePath;
+    }
+    void TearDown() override {
+        File_Actions::chooseOpenFile = [](const FileType&) { return QString(); };
+        File_Actions::chooseSaveFile = [](const FileType&, const QString&) { return QString(); };
+        AppTest::TearDown();
+    }
+    QJsonObject saved() const { return QJsonDocument::fromJson(readFile("Mine.qx9")).object(); }
+    void load(const QByteArray& json) {
+        writeFile("In.qx9", json);
+        openPath = path("In.qx9");
+        File_Actions::MemoryLoad();
+    }
+    static Groups only(bool stack, bool regs, bool mtx, bool prg, bool sett) { return {stack, regs, mtx, prg, sett}; }
+
+    QString savePath;
+    QString openPath;
+    std::vector<std::string> offered;
+};
+
+TEST_F(UserMemoryFileTest, SavingWritesTheChosenGroups) {
+    Calculator::Matrix["B"] = DblMatrix(1, 1, 2.0);
+    Calculator::PrgLst[3] = "42|21|11";
+    ASSERT_TRUE(File_Actions::SaveMemory(Groups{}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Memory (*.qx9) Memory.QX9"}));
+    QJsonObject o = saved();
+    EXPECT_EQ(o.value("ID").toString(), "QX9");
+    EXPECT_EQ(o.value("TYPE").toString(), "MEMORY");
+    EXPECT_EQ(o.value("LOGIC").toString(), "RPN");
+    EXPECT_EQ(o.value("STK").toObject().size(), 5);
+    EXPECT_EQ(o.value("STK").toObject().value("Stk1").toString(), "r|+0.0E+00|+0.0E+00");
+    EXPECT_EQ(o.value("REG").toObject().size(), 100);
+    EXPECT_TRUE(o.value("REG").toObject().contains("R99"));
+    EXPECT_TRUE(o.contains("IDX"));
+    EXPECT_EQ(o.value("PRG").toObject().value("003").toString(), "42|21|11");
+    EXPECT_EQ(o.value("PRG").toObject().size(), 1);
+    EXPECT_EQ(o.value("Mtx-B").toString(), "0|0@+2.0E+00");
+    EXPECT_FALSE(o.contains("Mtx-A"));
+    const QJsonObject sett = o.value("SETT").toObject();
+    EXPECT_EQ(sett.value("ANGL").toString(), "DEG");
+    EXPECT_EQ(sett.value("FIXM").toString(), "FIX");
+    EXPECT_EQ(sett.value("DECS").toInteger(), 4);
+    EXPECT_EQ(sett.value("NDIG").toInteger(), 10);
+
+    ASSERT_TRUE(File_Actions::SaveMemory(only(false, false, false, false, true)));
+    EXPECT_EQ(saved().keys(), (QStringList{"ID", "LOGIC", "SETT", "TYPE"}));
+    Calculator::PrgLst[3].clear();
+    ASSERT_TRUE(File_Actions::SaveMemory(only(false, false, false, true, false)));
+    EXPECT_TRUE(saved().value("PRG").isObject());
+    EXPECT_TRUE(saved().value("PRG").toObject().isEmpty());
+}
+
+TEST_F(UserMemoryFileTest, RoundTrip) {
+    Calculator::Stk[1] = RegStruct::Real(-12.5, 2);
+    Calculator::Regs[42] = RegStruct::Real(6.02214076e23);
+    Calculator::IdxReg = RegStruct::Real(3);
+    Calculator::PrgLst[1] = "42|21|11";
+    Calculator::Matrix["E"] = DblMatrix(2, 1, 0.5);
+    Global_Variables::angMode = "RAD";
+    Settings_Vars::fixMode = "SCI";
+    Settings_Vars::nDecs = 6;
+    Settings_Vars::nDigits = 12;
+    ASSERT_TRUE(File_Actions::SaveMemory(Groups{}));
+    const auto stk = Calculator::Stk;
+    const auto regs = Calculator::Regs;
+    Calculator::InitMemory();
+    Settings_Vars::InitSettings();
+    Calculator::prgLine = 7;
+    File_Actions::MemoryLoad();
+    EXPECT_TRUE(platform.stopMessages.empty());
+    EXPECT_EQ(Calculator::Stk, stk);
+    EXPECT_EQ(Calculator::Regs, regs);
+    EXPECT_EQ(Calculator::IdxReg.re, 3);
+    EXPECT_EQ(Calculator::PrgLst[1], "42|21|11");
+    EXPECT_EQ(Calculator::prgLine, 0);
+    EXPECT_EQ(Calculator::Matrix["E"], DblMatrix(2, 1, 0.5));
+    EXPECT_EQ(Global_Variables::angMode, "RAD");
+    EXPECT_EQ(Settings_Vars::fixMode, "SCI");
+    EXPECT_EQ(Settings_Vars::nDecs, 6);
+    EXPECT_EQ(Settings_Vars::nDigits, 12);
+}
+
+TEST_F(UserMemoryFileTest, LoadingGroupByGroup) {
+    Calculator::Stk[0] = RegStruct::Real(9);
+    Calculator::Regs[5] = RegStruct::Real(5);
+    Calculator::PrgLst[10] = "36";
+    Calculator::Matrix["A"] = DblMatrix(1, 1, 1.0);
+    Calculator::bFlag[2] = true;
+    Calculator::resultMtx = "D";
+
+    load(R"({"STK":{"Stk1":"r|+2.0E+00|+0.0E+00"},"IDX":"r|+8.0E+00|+0.0E+00","Mtx-B":""})");
+    EXPECT_TRUE(platform.stopMessages.empty());
+    EXPECT_EQ(Calculator::Stk[1].re, 2);
+    EXPECT_EQ(Calculator::Stk[0].re, 9);
+    EXPECT_EQ(Calculator::Regs[5].re, 5);
+    EXPECT_EQ(Calculator::IdxReg.re, 8);
+    EXPECT_EQ(Calculator::PrgLst[10], "36");
+    EXPECT_EQ(Calculator::Matrix["A"], DblMatrix(1, 1, 1.0));
+    ASSERT_EQ(Calculator::Matrix.count("B"), 1u);
+    EXPECT_TRUE(Calculator::Matrix["B"].empty());
+    EXPECT_TRUE(Calculator::bFlag[2]);
+    EXPECT_EQ(Calculator::resultMtx, "D");
+
+    load(R"({"LOGIC":"RPN","PRG":{}})");
+    EXPECT_TRUE(Calculator::PrgLst[10].empty());
+    EXPECT_EQ(Calculator::prgLine, 0);
+
+    load("{}");
+    EXPECT_TRUE(platform.stopMessages.empty());
+}
+
+TEST_F(UserMemoryFileTest, RefusedFiles) {
+    Calculator::Stk[1] = RegStruct::Real(1);
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"ID":"QX8","STK":{"Stk1":"r|+2.0E+00|"}})", "Wrong calculator File.\nNot for QX9 calculator."},
+        {R"({"TYPE":"PROGRAM","STK":{"Stk1":"r|+2.0E+00|"}})", "Wrong File Type\nThe File is not a Memory file.."},
+        {"not json at all", "File Error\nThe 'In.qx9' file is damaged: nothing was loaded."},
+        {R"({"STK":{"Stk1":"r|+2.0E+00|"},"REG":[1,2]})",
+         "Damaged File\nThe file holds data this calculator can't use: nothing was loaded."},
+        {R"({"STK":{"Stk1":"r|+2.0E+00|"},"SETT":{"NDIG":"12"}})",
+         "Damaged File\nThe file holds data this calculator can't use: nothing was loaded."},
+        {R"({"STK":{"Stk1":"r|+2.0E+00|"},"Mtx-A":"50|50@"})",
+         "Damaged File\nThe file holds data this calculator can't use: nothing was loaded."},
+        {R"({"STK":{"Stk1":5}})", "Damaged File\nThe file holds data this calculator can't use: nothing was loaded."},
+    };
+    for (const Case& c : cases) {
+        platform.stopMessages.clear();
+        load(c.json);
+        EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{c.message})) << c.json;
+        EXPECT_EQ(Calculator::Stk[1].re, 1) << c.json;
+        EXPECT_FALSE(Global_Variables::bError);
+    }
+}
+
+TEST_F(UserMemoryFileTest, ProgramWithoutRpnLogicLoadsTheRest) {
+    Calculator::PrgLst[1] = "36";
+    load(R"({"PRG":{"001":"40"},"STK":{"Stk1":"r|+2.0E+00|"},"SETT":{"FIXM":"ENG"}})");
+    EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"Program Not Loaded .\nNot a program with RPN  logic."}));
+    EXPECT_EQ(Calculator::PrgLst[1], "36");
+    EXPECT_EQ(Calculator::Stk[1].re, 2);
+    EXPECT_EQ(Settings_Vars::fixMode, "ENG");
+}
+
+TEST_F(UserMemoryFileTest, HandEditedSettingsAreKeptInBounds) {
+    load(R"({"SETT":{"FIXM":"XYZ","DECS":40,"NDIG":3}})");
+    EXPECT_EQ(Settings_Vars::fixMode, "FIX");
+    EXPECT_EQ(Settings_Vars::nDecs, 15);
+    EXPECT_EQ(Settings_Vars::nDigits, 10);
+}
+
+TEST_F(UserMemoryFileTest, CancelledDialogs) {
+    openPath.clear();
+    Calculator::Stk[1] = RegStruct::Real(1);
+    File_Actions::MemoryLoad();
+    EXPECT_TRUE(platform.stopMessages.empty());
+    EXPECT_EQ(Calculator::Stk[1].re, 1);
+
+    savePath.clear();
+    EXPECT_TRUE(File_Actions::SaveMemory(Groups{}));
+    EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"File Error\nCan't save the 'Memory.QX9' file"}));
+}
+
+TEST_F(UserMemoryFileTest, UnwritableFileIsReported) {
+    savePath = path("no/such/folder/x.qx9");
+    EXPECT_FALSE(File_Actions::SaveMemory(Groups{}));
+    EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"File Error\nCan't save the 'x.qx9' file"}));
+}
+}  // namespace

@@ -1,0 +1,12 @@
+// One QApplication for every test of the settings dialog. The tests never
+// need a screen: offscreen also while ctest lists them (it sets no
+// environment for the listing run).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
