@@ -10,7 +10,8 @@
 // the core has no seam for is here.
 #include <string>
 
-// Implemented by the face panel (CalcContainer).
+// Implemented by the face panel (CalcContainer), installed with
+// Dispatch::SetHost.
 class KeyboardHost {
 public:
     virtual ~KeyboardHost() = default;
@@ -25,7 +26,8 @@ public:
     virtual void StartRunTimer() {}
 };
 
-// Implemented by the application (App / MainWindow).
+// Implemented by the application (App / MainWindow), installed with
+// Dispatch::SetAppHost.
 class ApplicationHost {
 public:
     virtual ~ApplicationHost() = default;

@@ -2,6 +2,7 @@
 // the matrix elements shown while STO or RCL is held.
 #include "tests/dispatch/DispatchFixture.h"
 
+#include "dispatch/KeyActions.h"
 #include "engine/DblMatrix.h"
 
 using Calculator::LastFn;
@@ -161,4 +162,11 @@ TEST_F(LetterKeysTest, ResultAndLabelKeys) {
     EXPECT_FALSE(Calculator::bEdit);
     EXPECT_EQ(X(), 2.0);
     EXPECT_EQ(face.prgStarts, 0);
+}
+
+TEST(NumberText, PlainNumberToText) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {1.0, "1"}, {0.0, "0"}, {-3.0, "-3"}, {2.5, "2.5"}, {0.1, "0.1"},
+        {123456789012345.0, "123456789012345"}, {1e20, "1e+20"}, {-1.25e-7, "-1.25e-07"}};
+    for (const auto& [x, text] : cases) EXPECT_EQ(Dispatch::detail::NumberText(x), text) << x;
 }
