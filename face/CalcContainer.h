@@ -1,0 +1,131 @@
+#pragma once
+// The calculator face: the top band with the display window and the seven
+// annunciators, the keyboard with its 39 keys, and the three timers that
+// run a program, end a pause and blink an overflow. One panel for the whole
+// run, made by getInstance; the main window embeds it and lays it out for
+// the current scale. It is the core's face (FaceInterface) and the
+// keyboard grammar's host (KeyboardHost).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <QImage>
+#include <QWidget>
+
+#include "dispatch/KeyboardHost.h"
+#include "engine/Platform.h"
+
+class custLBL;
+class imgCanvas;
+class FaceCanvas;
+class KbdKeyMaster;
+class QPainter;
+class QTimer;
+
+class CalcContainer : public QWidget, public FaceInterface, public KeyboardHost {
+    Q_OBJECT
+public:
+    static constexpr int kKeys = 39;
+    static constexpr std::int64_t oW = 2400;  // design size of the face
+    static constexpr std::int64_t oH = 1400;
+    static inline const std::string kRunning = "  RUNNIN9  ";
+
+    // The single face, created on the first call, and installed as the
+    // keyboard grammar's host.
+    static CalcContainer* getInstance();
+
+    // Builds a face. The application uses getInstance; tests build their own.
+    explicit CalcContainer(QWidget* parent = nullptr);
+    ~CalcContainer() override;
+
+    // --- The controls ------------------------------------------------------
+    FaceCanvas* backFrame() const { return backFrame_; }
+    custLBL* lblSequence() const { return lblSequence_; }
+    custLBL* lblPrgm() const { return lblPrgm_; }
+    custLBL* lblG() const { return lblG_; }
+    custLBL* lblF() const { return lblF_; }
+    custLBL* lblAngle() const { return lblAngle_; }
+    imgCanvas* Display() const { return Display_; }
+    custLBL* lblCmpx() const { return lblCmpx_; }
+    imgCanvas* kbdNormal() const { return kbdNormal_; }
+    // The key control with that index 0..38; nullptr outside.
+    KbdKeyMaster* Key(int index) const;
+    QTimer* PSETimer() const { return PSETimer_; }
+    QTimer* RSTimer() const { return RSTimer_; }
+    custLBL* lblUser() const { return lblUser_; }
+    QTimer* OverFlowTimer() const { return OverFlowTimer_; }
+
+    // --- Event handlers ----------------------------------------------------
+    void backFrame_Paint(QPainter& g);
+    void Display_Paint(QPainter& g);
+    bool Display_MouseDown();
+    void Display_MouseEnter();
+    void Display_MouseExit();
+    void kbdNormal_Paint(QPainter& g);
+    bool Key_MouseDown(int index);
+    void Key_MouseUp(int index);
+    void PSETimer_Action();
+    void RSTimer_Action();
+    void OverFlowTimer_Action();
+    void Event_Open();
+
+    // --- Methods -----------------------------------------------------------
+    // Places every control for Global_Variables::scrScale.
+    void UpdateLayout();
+    // The rendered display line; null until the first DspNumber.
+    const QImage& dspPic() const { return dspPic_; }
+    // Gives each key the name of the computer key that types it as its
+    // tooltip, from the keyboard map.
+    void UpdHelpTagKeyEq();
+
+    // FaceInterface
+    void UpdateDisplay() override;
+    void DspNumber(const std::string& text) override;
+    bool DisplayVisible() const override;
+    void SetDisplayVisible(bool visible) override;
+    void PrgStart() override;
+
+    // KeyboardHost
+    void SetKeyDown(int keyIndex, bool down) override;
+    void RedrawKeyboard() override;
+    void StartRunTimer() override;
+
+    // The window size of a design value at the current scale, cut toward
+    // zero (never rounded).
+    static int Scaled(std::int64_t designValue);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateKey(int index);
+    custLBL* CreateLabel(const QString& text, QWidget* parent, int x, int y, int w, int h);
+    void ShowPhase();
+    void EndOfRunCheck();
+    void FastRun();
+    void PauseCheck();
+
+    FaceCanvas* backFrame_ = nullptr;
+    custLBL* lblSequence_ = nullptr;
+    custLBL* lblPrgm_ = nullptr;
+    custLBL* lblG_ = nullptr;
+    custLBL* lblF_ = nullptr;
+    custLBL* lblAngle_ = nullptr;
+    imgCanvas* Display_ = nullptr;
+    custLBL* lblCmpx_ = nullptr;
+    imgCanvas* kbdNormal_ = nullptr;
+    std::array<KbdKeyMaster*, kKeys> Key_{};
+    QTimer* PSETimer_ = nullptr;
+    QTimer* RSTimer_ = nullptr;
+    custLBL* lblUser_ = nullptr;
+    QTimer* OverFlowTimer_ = nullptr;
+
+    QImage dspPic_;
+    QImage frame_;          // the composed display frame
+    std::int64_t frameDigits_ = -1;  // the digit count frame_ was composed for
+    bool opened_ = false;
+    bool inRunTick_ = false;
+
+    static CalcContainer* CalcObj;
+};

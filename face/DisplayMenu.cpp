@@ -1,0 +1,53 @@
+// The display's own way of exchanging numbers with other programs: a press
+// on it offers Copy, Paste and Clear of X.
+#include <charconv>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "engine/StackKeys.h"
+#include "face/CalcContainer.h"
+#include "face/FaceCanvas.h"
+#include "face/FaceHooks.h"
+
+namespace {
+// The shortest text that reads back as the same double, with a period and
+// no grouping, whatever the locale and the display settings.
+QString PlainNumber(double x) {
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, x);
+    return QString::fromLatin1(buf, static_cast<qsizetype>(result.ptr - buf));
+}
+}  // namespace
+
+void CalcContainer::Display_MouseEnter() { Display_->setCursor(Qt::PointingHandCursor); }
+
+void CalcContainer::Display_MouseExit() { Display_->setCursor(Qt::ArrowCursor); }
+
+bool CalcContainer::Display_MouseDown() {
+    const QString chosen = FaceHooks::Get().popUpMenu(
+        {QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("-"), QStringLiteral("Clear")});
+    if (chosen == QLatin1String("Copy")) {
+        QGuiApplication::clipboard()->setText(PlainNumber(Calculator::Stk[1].re));
+    } else if (chosen == QLatin1String("Paste")) {
+        bool ok = false;
+        double value = QLocale().toDouble(QGuiApplication::clipboard()->text().trimmed(), &ok);
+        if (!ok) value = 0.0;  // text that holds no number pastes 0
+        if (Calculator::bLift) Calculator::LiftStack();
+        Calculator::Stk[1].re = value;
+        if (Global_Variables::bPrint)
+            Global_Variables::objTape->PrintKey("Paste", Global_Methods::DspReg(Calculator::Stk[1]));
+    } else if (chosen == QLatin1String("Clear")) {
+        Calculator::Key4335();
+    } else {
+        return true;  // dismissed: nothing changes
+    }
+    Calculator::EndOfEditing();
+    UpdateDisplay();
+    return true;
+}

@@ -1,0 +1,39 @@
+// The face at the window's scale: every control gets the scaled values of
+// its design rectangle, each edge computed on its own and cut toward zero,
+// so that the keys and labels keep their places on the pictures.
+#include <initializer_list>
+
+#include "engine/Global_Methods.h"
+#include "engine/Global_Variables.h"
+#include "face/CalcContainer.h"
+#include "face/FaceCanvas.h"
+#include "face/KbdKeyMaster.h"
+#include "face/custLBL.h"
+
+int CalcContainer::Scaled(std::int64_t designValue) {
+    return static_cast<int>(
+        Global_Methods::toInt64(Global_Variables::scrScale * static_cast<double>(designValue)));
+}
+
+void CalcContainer::UpdateLayout() {
+    const double s = Global_Variables::scrScale;
+
+    backFrame_->setGeometry(0, 0, Scaled(2400), Scaled(440));
+    backFrame_->repaint();
+
+    Display_->setGeometry(Scaled(Display_->oX), Scaled(Display_->oY), Scaled(Display_->oW),
+                          Scaled(Display_->oH));
+    Display_->repaint();
+
+    for (custLBL* label : {lblUser_, lblF_, lblG_, lblAngle_, lblSequence_, lblCmpx_, lblPrgm_}) {
+        label->setGeometry(Scaled(label->oX), Scaled(label->oY), Scaled(label->oW), Scaled(label->oH));
+        label->SetTextSize(static_cast<float>(s * static_cast<double>(label->FontSize)));
+    }
+
+    for (KbdKeyMaster* key : Key_)
+        key->setGeometry(Scaled(key->oX), Scaled(key->oY), Scaled(key->oW), Scaled(key->oH));
+
+    kbdNormal_->setGeometry(Scaled(kbdNormal_->oX), Scaled(kbdNormal_->oY), Scaled(kbdNormal_->oW),
+                            Scaled(kbdNormal_->oH));
+    kbdNormal_->repaint();
+}

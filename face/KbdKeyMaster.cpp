@@ -1,0 +1,54 @@
+#include "face/KbdKeyMaster.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "face/KeyboardPictures.h"
+#include "face/Resources.h"
+
+namespace {
+constexpr int kKeyboardTop = 440;
+// The pressed look: black at 22 % opacity.
+const QColor kPressedShade(0, 0, 0, 255 - 200);
+}  // namespace
+
+KbdKeyMaster::KbdKeyMaster(int index, QWidget* parent) : QWidget(parent), index_(index) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);  // the arrow comes back when the pointer leaves
+    setGeometry(0, 0, 100, 100);
+}
+
+void KbdKeyMaster::Paint(QPainter& g, int w, int h) const {
+    const QImage& pic = Resources::Picture(KeyboardPictures::KeyFaceName());
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!pic.isNull())
+        g.drawImage(QRectF(0, 0, w, h), pic,
+                    QRectF(static_cast<double>(oX), static_cast<double>(oY - kKeyboardTop),
+                           static_cast<double>(oW), static_cast<double>(oH)));
+    if (down) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::NoPen);
+        g.setBrush(kPressedShade);
+        // Corner arcs a quarter of the width and height (radii an eighth).
+        g.drawRoundedRect(QRectF(0, 0, w, h), w / 8.0, h / 8.0);
+    }
+}
+
+void KbdKeyMaster::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    Paint(g, width(), height());
+}
+
+void KbdKeyMaster::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (pressedBy_ != Qt::NoButton) return;  // a second button while one is held
+    pressedBy_ = event->button();
+    if (onMouseDown) onMouseDown(index_);
+}
+
+void KbdKeyMaster::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != pressedBy_) return;
+    pressedBy_ = Qt::NoButton;
+    if (onMouseUp) onMouseUp(index_);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The pictures and sounds the desktop draws and plays, each reached through
+// an accessor named after it. A picture accessor loads on first use and
+// keeps the picture for the rest of the run, trying again on a later call
+// while loading fails; a sound accessor makes one attempt per run.
+#include <string>
+
+#include <QImage>
+#include <QString>
+
+class QSoundEffect;
+
+namespace Resources {
+// The picture of that name (":/<name>.svg" or ":/<name>.png", drawn at its
+// own size); a null image while it cannot be loaded.
+const QImage& Picture(const QString& name);
+
+// Display glyphs: cells 80 x 120, marks 20 x 36.
+const QImage& d00();
+const QImage& d01();
+const QImage& d02();
+const QImage& d03();
+const QImage& d04();
+const QImage& d05();
+const QImage& d06();
+const QImage& d07();
+const QImage& d08();
+const QImage& d09();
+const QImage& dminus();
+const QImage& cA();
+const QImage& cB();
+const QImage& cC();
+const QImage& cD();
+const QImage& cE();
+const QImage& ciu();
+const QImage& cnu();
+const QImage& cP();
+const QImage& cru();
+const QImage& cuu();
+const QImage& ccd();
+const QImage& cod();
+const QImage& crd();
+const QImage& cBlank();
+const QImage& dpoint();
+const QImage& dcoma();
+
+// Whole keyboards, 2400 x 960: normal (N) or user (U) mode, with no
+// highlight (N) or the f (F) or g (G) labels lit.
+const QImage& KxNxN();
+const QImage& KxUxN();
+const QImage& KxNxF();
+const QImage& KxUxF();
+const QImage& KxNxG();
+const QImage& KxUxG();
+
+// The display frame, 2400 x 440, transparent over the display window.
+const QImage& DspFrm();
+
+// Tool-button caps, 60 x 60 in three slices of 20.
+const QImage& buBlack();
+const QImage& buGreen();
+
+// The sound of that name ("Click" plays "Click.wav"); nullptr when it could
+// not be opened. The sound lives for the rest of the run.
+QSoundEffect* Sound(const std::string& name);
+QSoundEffect* Click();
+QSoundEffect* ClickUp();
+QSoundEffect* Glass();
+QSoundEffect* RunStop();
+QSoundEffect* StaplerDown();
+QSoundEffect* Swift();
+QSoundEffect* TypeReturn();
+QSoundEffect* Error();
+}  // namespace Resources

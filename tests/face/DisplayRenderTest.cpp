@@ -1,0 +1,167 @@
+// The display line: where each glyph goes, and the picture it makes.
+#include <QPainter>
+
+#include "face/FaceCanvas.h"
+#include "face/Resources.h"
+#include "tests/face/FaceFixture.h"
+
+namespace {
+using DisplayRender::Arrange;
+using DisplayRender::Placed;
+
+// "glyph@x" for cells, "glyph@x,y" for marks.
+std::vector<std::string> Places(const std::string& text) {
+    std::vector<std::string> out;
+    for (const Placed& p : Arrange(text)) {
+        std::string s = p.glyph.toStdString() + "@" + std::to_string(p.x);
+        if (p.y != 0) s += "," + std::to_string(p.y);
+        out.push_back(s);
+    }
+    return out;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(DisplayArrange, RunningMessageFillsTenDigits) {
+    EXPECT_EQ(Places("  RUNNIN9  "),
+              (Strings{"cBlank@0", "cBlank@80", "cru@180", "cuu@280", "cnu@380", "cnu@480", "ciu@580", "cnu@680",
+                       "d09@780", "cBlank@880", "cBlank@980"}));
+}
+
+TEST(DisplayArrange, SignPositionIsNarrowUnlessADigitOrLetterStandsThere) {
+    EXPECT_EQ(Places("-1.2345"),
+              (Strings{"dminus@0", "d01@80", "dpoint@160,92", "d02@180", "d03@280", "d04@380", "d05@480"}));
+    for (const char* sign : {"+", " "}) {
+        const Strings p = Places(std::string(sign) + "1.2345");
+        EXPECT_EQ(Strings(p.begin() + 1, p.end()),
+                  (Strings{"d01@80", "dpoint@160,92", "d02@180", "d03@280", "d04@380", "d05@480"}));
+        EXPECT_EQ(p.front(), "cBlank@0");
+    }
+    EXPECT_EQ(Places("12"), (Strings{"d01@0", "d02@100"}));
+    EXPECT_EQ(Places("E3"), (Strings{"cE@0", "d03@100"}));
+}
+
+TEST(DisplayArrange, MarksTakeNoCell) {
+    EXPECT_EQ(Places("1,234"), (Strings{"d01@0", "dcoma@80,92", "d02@100", "d03@200", "d04@300"}));
+    EXPECT_EQ(Places("1234"), (Strings{"d01@0", "d02@100", "d03@200", "d04@300"}));
+    // A point right after a leading sign lies over the sign cell's last 20.
+    EXPECT_EQ(Places(" .5"), (Strings{"cBlank@0", "dpoint@60,92", "d05@80"}));
+    // A mark in the first position lies outside the picture.
+    EXPECT_EQ(Places(".5"), (Strings{"dpoint@-20,92", "d05@0"}));
+}
+
+TEST(DisplayArrange, ProgramLineMinusAfterTheLineNumberIsAFullCell) {
+    EXPECT_EQ(Places(" 001-42"), (Strings{"cBlank@0", "d00@80", "d00@180", "d01@280", "dminus@380", "d04@480",
+                                          "d02@580"}));
+}
+
+TEST(DisplayArrange, CharactersWithoutAGlyphAreBlankCells) {
+    EXPECT_EQ(Places("1e•2"), (Strings{"d01@0", "cBlank@100", "cBlank@200", "d02@300"}));
+    EXPECT_EQ(Places("Error"), (Strings{"cE@0", "crd@100", "crd@200", "cod@300", "crd@400"}));
+    EXPECT_EQ(Places("PR Error"),
+              (Strings{"cP@0", "cru@100", "cBlank@200", "cE@300", "crd@400", "crd@500", "cod@600", "crd@700"}));
+    EXPECT_EQ(Places("ABCDcg"), (Strings{"cA@0", "cB@100", "cC@200", "cD@300", "ccd@400", "cBlank@500"}));
+    EXPECT_TRUE(Places("").empty());
+}
+
+TEST(DisplayRender, PictureSizeFollowsTheDigitCount) {
+    for (std::int64_t n : {10, 12, 16}) {
+        const QImage pic = DisplayRender::Render("1", n);
+        EXPECT_EQ(pic.size(), QSize(int(n) * 100 + 80, 138)) << n;
+    }
+}
+
+bool Lit(const QImage& pic, int x, int y) { return qAlpha(pic.pixel(x, y)) > 128; }
+
+bool Blank(const QImage& pic) {
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            if (qAlpha(pic.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+TEST(DisplayRender, GlyphsAreDrawnWhereTheyArePlacedAndNowhereElse) {
+    EXPECT_TRUE(Blank(DisplayRender::Render("", 10)));
+    EXPECT_TRUE(Blank(DisplayRender::Render("   ", 10)));
+    // The middle bar of an 8 in the second cell, and of a minus in the sign cell.
+    const QImage pic = DisplayRender::Render("-8", 10);
+    EXPECT_TRUE(Lit(pic, 80 + 40, 60));
+    EXPECT_TRUE(Lit(pic, 40, 60));
+    EXPECT_FALSE(Lit(pic, 40, 10));  // a minus has no top bar
+    EXPECT_TRUE(Lit(pic, 80 + 40, 10));
+    // The point sits in the gap, at the cells' bottom line.
+    const QImage point = DisplayRender::Render("1.2", 10);
+    EXPECT_TRUE(Lit(point, 90, 92 + 20));
+    // Anything beyond the picture's right edge is cut off, not wrapped.
+    const QImage full = DisplayRender::Render("88888888888888", 10);
+    EXPECT_EQ(full.width(), 1080);
+}
+
+TEST(Resources, EveryPictureLoadsAtItsSize) {
+    const QSize cell(80, 120), mark(20, 36), keyboard(2400, 960);
+    const std::pair<const QImage* (*)(), QSize> pictures[] = {
+        {[] { return &Resources::d00(); }, cell},    {[] { return &Resources::d09(); }, cell},
+        {[] { return &Resources::dminus(); }, cell}, {[] { return &Resources::cA(); }, cell},
+        {[] { return &Resources::cE(); }, cell},     {[] { return &Resources::ciu(); }, cell},
+        {[] { return &Resources::cnu(); }, cell},    {[] { return &Resources::cP(); }, cell},
+        {[] { return &Resources::cru(); }, cell},    {[] { return &Resources::cuu(); }, cell},
+        {[] { return &Resources::ccd(); }, cell},    {[] { return &Resources::cod(); }, cell},
+        {[] { return &Resources::crd(); }, cell},    {[] { return &Resources::cBlank(); }, cell},
+        {[] { return &Resources::dpoint(); }, mark}, {[] { return &Resources::dcoma(); }, mark},
+        {[] { return &Resources::KxNxN(); }, keyboard}, {[] { return &Resources::KxUxN(); }, keyboard},
+        {[] { return &Resources::KxNxF(); }, keyboard}, {[] { return &Resources::KxUxF(); }, keyboard},
+        {[] { return &Resources::KxNxG(); }, keyboard}, {[] { return &Resources::KxUxG(); }, keyboard},
+        {[] { return &Resources::DspFrm(); }, QSize(2400, 440)},
+        {[] { return &Resources::buBlack(); }, QSize(60, 60)}, {[] { return &Resources::buGreen(); }, QSize(60, 60)},
+    };
+    for (const auto& [get, size] : pictures) {
+        const QImage* first = get();
+        EXPECT_FALSE(first->isNull());
+        EXPECT_EQ(first->size(), size);
+        EXPECT_EQ(get(), first);  // loaded once and kept
+    }
+    for (int d = 1; d <= 8; ++d)
+        EXPECT_FALSE(Resources::Picture(QStringLiteral("d0%1").arg(d)).isNull()) << d;
+    EXPECT_TRUE(Resources::Picture(QStringLiteral("NoSuchPicture")).isNull());
+}
+
+TEST(Resources, TheKeyboardPicturesDifferWhereTheyShould) {
+    EXPECT_NE(Resources::KxNxN(), Resources::KxUxN());
+    EXPECT_NE(Resources::KxNxN(), Resources::KxNxF());
+    EXPECT_NE(Resources::KxNxN(), Resources::KxNxG());
+    EXPECT_NE(Resources::KxNxF(), Resources::KxNxG());
+    // The frame leaves the display window transparent.
+    EXPECT_EQ(qAlpha(Resources::DspFrm().pixel(600, 200)), 0);
+    EXPECT_EQ(qAlpha(Resources::DspFrm().pixel(2200, 50)), 255);
+}
+
+class DspNumberTest : public FaceTest {};
+
+TEST_F(DspNumberTest, ReplacesThePictureOnEveryCall) {
+    calc->DspNumber("1.5");
+    EXPECT_EQ(calc->dspPic(), Rendered("1.5"));
+    Settings_Vars::nDigits = 16;
+    EXPECT_EQ(calc->dspPic().width(), 1080);  // unchanged until the next call
+    calc->DspNumber("2");
+    EXPECT_EQ(calc->dspPic().width(), 1680);
+    EXPECT_EQ(calc->dspPic(), Rendered("2"));
+}
+
+TEST_F(DspNumberTest, DisplayPaintsOnlyOnceThereIsAPicture) {
+    Global_Variables::colorDsp = 0x102030;
+    QImage target(116, 16, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    calc->Display()->resize(116, 16);
+    {
+        QPainter g(&target);
+        calc->Display_Paint(g);
+    }
+    EXPECT_EQ(qAlpha(target.pixel(5, 5)), 0);
+    calc->DspNumber("");
+    {
+        QPainter g(&target);
+        calc->Display_Paint(g);
+    }
+    EXPECT_EQ(target.pixel(5, 5), qRgb(0x10, 0x20, 0x30));
+}
+}  // namespace

@@ -1,0 +1,164 @@
+// Key faces cut from the keyboard pictures, the pressed look, the key
+// presses reaching the face's handlers, and the tool button.
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+#include "engine/Calculator.h"
+#include "face/FaceCanvas.h"
+#include "face/KbdKeyMaster.h"
+#include "face/KeyboardPictures.h"
+#include "face/Resources.h"
+#include "face/buToolMaster.h"
+#include "tests/face/FaceFixture.h"
+
+namespace {
+class KeysTest : public FaceTest {};
+
+TEST_F(KeysTest, PictureFollowsThePendingKeyUserModeAndHighlight) {
+    struct Case {
+        bool hilight;
+        std::string lastFn;
+        bool user;
+        const char* backdrop;
+        const char* keyFace;
+    };
+    const Case cases[] = {
+        {false, "42", false, "KxNxN", "KxNxN"}, {false, "43", true, "KxUxN", "KxUxN"},
+        {true, "42", false, "KxNxF", "KxNxF"},  {true, "42", true, "KxUxF", "KxUxF"},
+        {true, "43", false, "KxNxN", "KxNxG"},  {true, "43", true, "KxUxN", "KxUxG"},
+        {true, "42|7", false, "KxNxN", "KxNxN"}, {true, "43|30", true, "KxUxN", "KxUxN"},
+        {true, "", false, "KxNxN", "KxNxN"},
+    };
+    for (const Case& c : cases) {
+        Settings_Vars::bHilight = c.hilight;
+        Calculator::LastFn = c.lastFn;
+        Calculator::bUser = c.user;
+        EXPECT_EQ(KeyboardPictures::BackdropName(), QString::fromLatin1(c.backdrop)) << c.lastFn;
+        EXPECT_EQ(KeyboardPictures::KeyFaceName(), QString::fromLatin1(c.keyFace)) << c.lastFn;
+    }
+}
+
+QImage PaintKey(const KbdKeyMaster& key, int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter g(&image);
+    key.Paint(g, w, h);
+    return image;
+}
+
+TEST_F(KeysTest, AKeyShowsItsPartOfTheKeyboardPicture) {
+    KbdKeyMaster& zero = *calc->Key(0);
+    const QImage face = PaintKey(zero, 185, 140);
+    const QImage expected = Resources::KxNxN().copy(1460, 1200 - 440, 185, 140);
+    EXPECT_EQ(face.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+    // At the smallest scale the same part is drawn into a small control.
+    Global_Variables::scrScale = 0.25;
+    calc->UpdateLayout();
+    EXPECT_EQ(zero.size(), QSize(46, 35));
+}
+
+TEST_F(KeysTest, APressedKeyIsDarkenedWithRoundedCorners) {
+    KbdKeyMaster& key = *calc->Key(20);
+    const QImage up = PaintKey(key, 185, 140);
+    key.down = true;
+    const QImage down = PaintKey(key, 185, 140);
+    EXPECT_LT(qGray(down.pixel(92, 100)), qGray(up.pixel(92, 100)));
+    EXPECT_EQ(down.pixel(0, 0), up.pixel(0, 0));  // the corner is not covered
+}
+
+TEST_F(KeysTest, PressAndReleaseReachTheHandlersWithTheKeyIndex) {
+    std::vector<std::string> calls;
+    for (int i = 0; i < CalcContainer::kKeys; ++i) {
+        calc->Key(i)->onMouseDown = [&calls](int index) {
+            calls.push_back("down " + std::to_string(index));
+            return true;
+        };
+        calc->Key(i)->onMouseUp = [&calls](int index) { calls.push_back("up " + std::to_string(index)); };
+    }
+    calc->show();
+    for (int index : {0, 17, 30, 38}) {
+        QTest::mousePress(calc->Key(index), Qt::LeftButton);
+        QTest::mouseRelease(calc->Key(index), Qt::LeftButton);
+    }
+    // A second button while one is held is not a second press.
+    QTest::mousePress(calc->Key(5), Qt::LeftButton);
+    QTest::mousePress(calc->Key(5), Qt::RightButton);
+    QTest::mouseRelease(calc->Key(5), Qt::RightButton);
+    QTest::mouseRelease(calc->Key(5), Qt::LeftButton);
+    calc->hide();
+    EXPECT_EQ(calls, (std::vector<std::string>{"down 0", "up 0", "down 17", "up 17", "down 30", "up 30", "down 38",
+                                               "up 38", "down 5", "up 5"}));
+}
+
+class ToolButtonTest : public FaceTest {
+protected:
+    void SetUp() override {
+        FaceTest::SetUp();
+        button.pNormal = Resources::buBlack();
+        button.pSelected = Resources::buGreen();
+        button.TitleNormal = QStringLiteral("Trace");
+        button.TitleSelected = QStringLiteral("Trace");
+        button.frameColor = QColor(150, 150, 150);
+    }
+    QImage Paint(int W, int H) {
+        QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter g(&image);
+        button.buCanvas_Paint(g, W, H);
+        return image;
+    }
+    int ClickUps() const {
+        int n = 0;
+        for (const auto& s : platform.sounds) n += s.first == "ClickUp";
+        return n;
+    }
+    buToolMaster button;
+};
+
+TEST_F(ToolButtonTest, CapsAreDrawnInThreeSlices) {
+    const QImage pic = Paint(50, 30);
+    // Left end, stretched middle (10..40) and right end (40..50), 30 high.
+    EXPECT_EQ(pic.pixel(25, 3), pic.pixel(20, 3));
+    EXPECT_NE(pic.pixel(25, 15), QColor(150, 150, 150).rgb());
+    button.bSelect = true;
+    EXPECT_NE(Paint(50, 30).pixel(25, 20), pic.pixel(25, 20));  // the green cap
+}
+
+TEST_F(ToolButtonTest, PressedOverlayOnlyWhileEnabled) {
+    const QImage up = Paint(50, 30);
+    button.down = true;
+    const QImage down = Paint(50, 30);
+    EXPECT_LT(qGray(down.pixel(25, 25)), qGray(up.pixel(25, 25)));
+    button.setEnabled(false);
+    EXPECT_EQ(Paint(50, 30), up);
+}
+
+TEST_F(ToolButtonTest, LeavingReleasesSilentlyAndTheReleaseClicksOnce) {
+    button.down = true;
+    button.MouseExit();
+    EXPECT_FALSE(button.down);
+    EXPECT_EQ(ClickUps(), 0);
+    button.MouseUp();
+    EXPECT_EQ(ClickUps(), 1);
+    EXPECT_FALSE(button.down);
+}
+
+TEST_F(ToolButtonTest, TheCanvasCoversTheButtonAndForwardsThePress) {
+    button.resize(80, 40);
+    int presses = 0;
+    button.onMouseDown = [&] {
+        ++presses;
+        button.down = true;
+        return true;
+    };
+    button.show();
+    EXPECT_EQ(button.buCanvas()->size(), QSize(80, 40));
+    QTest::mousePress(button.buCanvas(), Qt::LeftButton);
+    QTest::mouseRelease(button.buCanvas(), Qt::LeftButton);
+    button.hide();
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(button.down);
+    EXPECT_EQ(ClickUps(), 1);
+}
+}  // namespace
