@@ -7,10 +7,16 @@
 #include "app/File_Actions.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
+#include "app/MenuCommands.h"
 #include "app/WFileData.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
+#include "face/CalcContainer.h"
+#include "face/FaceCanvas.h"
+#include "face/FaceHooks.h"
+#include "face/KbdKeyMaster.h"
+#include "face/Resources.h"
 #include "panels/MemoryContainer.h"
 #include "panels/PanelHooks.h"
 #include "panels/TapeContainer.h"
@@ -22,6 +28,21 @@ namespace {
 // What the settings dialog asks of the panels.
 class AppSettingsHost : public SettingsHost {
 public:
+    std::optional<KeyDesignRect> KeyRect(std::int64_t index) const override {
+        const KbdKeyMaster* key = index >= 0 && index < CalcContainer::kKeys
+                                      ? CalcContainer::getInstance()->Key(static_cast<int>(index))
+                                      : nullptr;
+        if (!key) return std::nullopt;
+        return KeyDesignRect{key->oX, key->oY, key->oW, key->oH};
+    }
+    void SetKeyTooltip(std::int64_t index, const std::string& text) override {
+        if (index < 0 || index >= CalcContainer::kKeys) return;
+        if (KbdKeyMaster* key = CalcContainer::getInstance()->Key(static_cast<int>(index)))
+            key->setToolTip(QString::fromStdString(text));
+    }
+    QPixmap KeyboardPicture() override { return QPixmap::fromImage(Resources::KxNxN()); }
+    void RedrawBackFrame() override { CalcContainer::getInstance()->backFrame()->update(); }
+    void RedrawDisplay() override { CalcContainer::getInstance()->Display()->update(); }
     void UpdMemValues() override { MemoryContainer::getInstance()->UpdValues(); }
     void RedrawMemoryPanel() override { MemoryContainer::getInstance()->update(); }
     void RedrawTapePanel() override { TapeContainer::getInstance()->update(); }
@@ -32,6 +53,15 @@ AppSettingsHost settingsHostImpl;
 
 void Install(App& app) {
     App::Panels& p = app.panels;
+    p.face = [] {
+        CalcContainer* face = CalcContainer::getInstance();
+        Global_Variables::objCalc = face;
+        return face;
+    };
+    p.updateKeyTooltips = [] { CalcContainer::getInstance()->UpdHelpTagKeyEq(); };
+    app.mainWindow()->faceLayout = [] { CalcContainer::getInstance()->UpdateLayout(); };
+    FaceHooks::Get().memoryViewUpdValues = [] { MemoryContainer::getInstance()->UpdValues(); };
+    MenuCommands::redrawFrame = [] { CalcContainer::getInstance()->backFrame()->update(); };
     p.tape = [] {
         TapeContainer* tape = TapeContainer::getInstance();
         Global_Variables::objTape = tape;
@@ -67,6 +97,8 @@ void Install(App& app) {
 
 void Uninstall() {
     Panels::ResetHooks();
+    FaceHooks::Reset();
+    MenuCommands::redrawFrame = [] {};
     SetSettingsHost(nullptr);
 }
 }  // namespace DesktopWiring

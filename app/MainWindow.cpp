@@ -86,6 +86,15 @@ MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent) : QMainWindow(pare
     connect(&resized_, &QTimer::timeout, this, [this] { Event_Resized(); });
 }
 
+MainWindow::~MainWindow() {
+    for (QWidget* w : {face_.data(), tape_.data(), memory_.data()}) {
+        if (w) {
+            w->hide();
+            w->setParent(nullptr);
+        }
+    }
+}
+
 int MainWindow::menuBarHeight() const {
     return menuBar_->isNativeMenuBar() ? 0 : menuBar_->sizeHint().height();
 }

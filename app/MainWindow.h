@@ -31,6 +31,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(MainMenuBar* menuBar, QWidget* parent = nullptr);
+    // The panels live on: they are single instances of the whole run.
+    ~MainWindow() override;
 
     KeyField* efKeyInput() const { return keyField_; }
     MainMenuBar* mainMenuBar() const { return menuBar_; }

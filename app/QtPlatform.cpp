@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "face/Resources.h"
+
 QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {}
 
 QtPlatform::~QtPlatform() = default;
@@ -18,12 +20,8 @@ QString QtPlatform::BoxText(const std::string& text) {
 }
 
 void QtPlatform::PlaySound(const std::string& name, int volume) {
-    // Each sound is loaded on first use and kept for the run.
-    QSoundEffect*& effect = sounds_[name];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc:/") + QString::fromStdString(name) + QStringLiteral(".wav")));
-    }
+    QSoundEffect* effect = Resources::Sound(name);
+    if (!effect) return;  // a sound that cannot be loaded stays silent
     effect->setVolume(static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f);
     effect->play();
 }

@@ -4,12 +4,10 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "engine/Platform.h"
 
-class QSoundEffect;
 class QTextToSpeech;
 
 class QtPlatform : public QObject, public PlatformInterface {
@@ -30,7 +28,6 @@ public:
 private:
     void speakNext();
 
-    std::map<std::string, QSoundEffect*> sounds_;
     QTextToSpeech* speech_ = nullptr;
     QStringList queue_;  // texts waiting for the speech in progress to end
 };

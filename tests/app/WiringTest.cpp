@@ -1,0 +1,90 @@
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+
+#include "app/App.h"
+#include "app/DesktopWiring.h"
+#include "app/KeyInput.h"
+#include "app/MainMenuBar.h"
+#include "app/MainWindow.h"
+#include "app/MenuCommands.h"
+#include "dispatch/Dispatch.h"
+#include "engine/Calculator.h"
+#include "face/CalcContainer.h"
+#include "panels/TapeContainer.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+// The shell with the real face, tape and memory view.
+class WiringTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        QDir().mkpath(folder());
+        writeFile("NorvikSoftware/Norvik-QX9/PaperData.txt", "STO 1\t12.0000\n");
+        app = std::make_unique<App>();
+        app->platform = &platform;
+        DesktopWiring::Install(*app);
+        app->Event_Open(dir.path());
+    }
+    void TearDown() override {
+        DesktopWiring::Uninstall();
+        app.reset();
+        TapeContainer::getInstance()->ClearRows();
+        AppTest::TearDown();
+    }
+    QString folder() const { return QDir(dir.path()).filePath("NorvikSoftware/Norvik-QX9"); }
+    void type(const QString& text) {
+        QWidget* field = app->mainWindow()->efKeyInput();
+        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &down);
+        QApplication::sendEvent(field, &up);
+    }
+    std::unique_ptr<App> app;
+};
+
+TEST_F(WiringTest, PanelsAreInstalledAndTheTapeIsRead) {
+    EXPECT_EQ(Global_Variables::objCalc, static_cast<FaceInterface*>(CalcContainer::getInstance()));
+    EXPECT_EQ(Global_Variables::objTape, static_cast<TapeInterface*>(TapeContainer::getInstance()));
+    EXPECT_EQ(CalcContainer::getInstance()->parentWidget(), app->mainWindow()->centralWidget());
+    EXPECT_EQ(TapeContainer::getInstance()->rowCount(), 1);
+    EXPECT_FALSE(TapeContainer::getInstance()->isVisible());
+}
+
+TEST_F(WiringTest, TypingReachesTheCalculator) {
+    type("1");
+    type("2");
+    EXPECT_TRUE(Calculator::bEdit);
+    type("=");
+    EXPECT_FALSE(Calculator::bEdit);
+    EXPECT_EQ(Calculator::Stk[1].re, 12);
+    EXPECT_EQ(Calculator::Stk[2].re, 12);
+    EXPECT_EQ(app->mainWindow()->efKeyInput()->text(), "");
+
+    std::vector<int> pressed;
+    KeyInput::pressKey = [&](int k) { pressed.push_back(k); };
+    type("\t");  // a calculator key, not a focus move
+    type("\b");
+    KeyInput::pressKey = [](int) {};
+    EXPECT_EQ(pressed, (std::vector<int>{28, 29}));
+}
+
+TEST_F(WiringTest, ResetEmptiesTheTapeAndQuitWritesItBack) {
+    app->_mEditReset_Action();
+    EXPECT_EQ(TapeContainer::getInstance()->rowCount(), 0);
+    app->RequestQuit();
+    QFile tape(QDir(folder()).filePath("PaperData.txt"));
+    ASSERT_TRUE(tape.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(tape.readAll().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Settings.txt")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+}
+
+TEST_F(WiringTest, OnKeyHidesTheMenus) {
+    Dispatch::AppHost().SetMenusVisible(false);
+    EXPECT_FALSE(app->menuBar()->menu("MenuFile")->menuAction()->isVisible());
+    Dispatch::AppHost().SetMenusVisible(true);
+    EXPECT_TRUE(app->menuBar()->menu("MenuFile")->menuAction()->isVisible());
+}
+}  // namespace
