@@ -122,7 +122,7 @@ private:
     QTimer* OverFlowTimer_ = nullptr;
 
     QImage dspPic_;
-    QImage frame_;          // the composed display frame
+    QImage frame_;                   // the composed display frame at the band's size
     std::int64_t frameDigits_ = -1;  // the digit count frame_ was composed for
     bool opened_ = false;
     bool inRunTick_ = false;

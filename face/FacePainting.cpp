@@ -36,12 +36,12 @@ void CalcContainer::backFrame_Paint(QPainter& g) {
     const int W = backFrame_->width(), H = backFrame_->height();
     const std::int64_t n = Settings_Vars::nDigits;
     g.fillRect(QRect(0, 0, W, H), DisplayColour());
-    if (frameDigits_ != n || frame_.isNull()) {
-        frame_ = ComposeFrame(n);
+    if (frameDigits_ != n || frame_.size() != QSize(W, H)) {
+        // Composed at design size, then reduced smoothly to the band's size.
+        frame_ = ComposeFrame(n).scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         frameDigits_ = n;
     }
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawImage(QRectF(0, 0, W, H), frame_, QRectF(0, 0, 2400, 440));
+    g.drawImage(0, 0, frame_);
     Display_->resize(Scaled(n * 100 + 160), Display_->height());
 }
 
@@ -49,15 +49,17 @@ void CalcContainer::Display_Paint(QPainter& g) {
     if (dspPic_.isNull()) return;
     const int W = Display_->width(), H = Display_->height();
     g.fillRect(QRect(0, 0, W, H), DisplayColour());
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawImage(QRectF(0, 0, W, H), dspPic_, QRectF(dspPic_.rect()));
+    g.drawImage(0, 0, dspPic_.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void CalcContainer::kbdNormal_Paint(QPainter& g) {
-    const QImage& pic = Resources::Picture(KeyboardPictures::BackdropName());
-    if (!pic.isNull()) {
+    const int W = kbdNormal_->width(), H = kbdNormal_->height();
+    // The same reduction the keys draw from, so their faces match the backdrop.
+    const Resources::Reduced pic =
+        Resources::ForScale(KeyboardPictures::BackdropName(), static_cast<double>(W) / 2400.0);
+    if (!pic.picture->isNull()) {
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.drawImage(QRectF(0, 0, kbdNormal_->width(), kbdNormal_->height()), pic, QRectF(pic.rect()));
+        g.drawImage(QRectF(0, 0, W, H), *pic.picture, QRectF(pic.picture->rect()));
     }
     // The keys lie above the keyboard; they draw themselves with the same
     // state, adding the g highlight and the pressed look.

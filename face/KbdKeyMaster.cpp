@@ -19,12 +19,16 @@ KbdKeyMaster::KbdKeyMaster(int index, QWidget* parent) : QWidget(parent), index_
 }
 
 void KbdKeyMaster::Paint(QPainter& g, int w, int h) const {
-    const QImage& pic = Resources::Picture(KeyboardPictures::KeyFaceName());
+    const double scale = oW > 0 ? static_cast<double>(w) / static_cast<double>(oW) : 1.0;
+    const Resources::Reduced pic = Resources::ForScale(KeyboardPictures::KeyFaceName(), scale);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!pic.isNull())
-        g.drawImage(QRectF(0, 0, w, h), pic,
-                    QRectF(static_cast<double>(oX), static_cast<double>(oY - kKeyboardTop),
-                           static_cast<double>(oW), static_cast<double>(oH)));
+    if (!pic.picture->isNull()) {
+        const QRectF source(static_cast<double>(oX), static_cast<double>(oY - kKeyboardTop),
+                            static_cast<double>(oW), static_cast<double>(oH));
+        const double f = pic.factor;
+        g.drawImage(QRectF(0, 0, w, h), *pic.picture,
+                    QRectF(source.x() * f, source.y() * f, source.width() * f, source.height() * f));
+    }
     if (down) {
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::NoPen);

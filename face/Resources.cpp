@@ -1,5 +1,6 @@
 #include "face/Resources.h"
 
+#include <array>
 #include <map>
 
 #include <QCoreApplication>
@@ -43,6 +44,21 @@ const QImage& Picture(const QString& name) {
     }
     if (h.picture.isNull()) h.picture = Load(name);
     return h.picture;
+}
+
+Reduced ForScale(const QString& name, double scale) {
+    static std::map<QString, std::array<QImage, 2>> held;  // half, quarter
+    const QImage& full = Picture(name);
+    if (full.isNull() || scale > 0.5) return {&full, 1.0};
+    std::array<QImage, 2>& levels = held[name];
+    if (levels[0].isNull())
+        levels[0] = full.scaled(full.width() / 2, full.height() / 2, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+    if (scale > 0.25) return {&levels[0], 0.5};
+    if (levels[1].isNull())
+        levels[1] = levels[0].scaled(full.width() / 4, full.height() / 4, Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+    return {&levels[1], 0.25};
 }
 
 #define QX9_PICTURE(name) \

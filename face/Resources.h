@@ -15,6 +15,17 @@ namespace Resources {
 // own size); a null image while it cannot be loaded.
 const QImage& Picture(const QString& name);
 
+// The picture to draw at about `scale` of its size, and its size relative
+// to the full picture: the full picture or a smooth reduction to a half or
+// a quarter, the smallest that is not smaller than the scale. Drawing from
+// it keeps small faces free of the jagged edges that stretching the full
+// picture down would give.
+struct Reduced {
+    const QImage* picture;
+    double factor;
+};
+Reduced ForScale(const QString& name, double scale);
+
 // Display glyphs: cells 80 x 120, marks 20 x 36.
 const QImage& d00();
 const QImage& d01();

@@ -222,20 +222,20 @@ def keyboard_svg(user, lit):
             h = 370 if code == "36" else KEY_H
             fill = {"42": "url(#fkey)", "43": "url(#gkey)"}.get(code, "url(#key)")
             body += f'  <rect x="{x}" y="{y}" width="{KEY_W}" height="{h}" rx="16" fill="#151515"/>\n'
-            body += f'  <rect x="{x + 5}" y="{y + 4}" width="{KEY_W - 10}" height="{h - 38}" rx="12" fill="{fill}"/>\n'
-            body += f'  <rect x="{x + 5}" y="{y + h - 34}" width="{KEY_W - 10}" height="30" rx="8" fill="#1f2022"/>\n'
+            body += f'  <rect x="{x + 5}" y="{y + 4}" width="{KEY_W - 10}" height="{h - 46}" rx="12" fill="{fill}"/>\n'
+            body += f'  <rect x="{x + 5}" y="{y + h - 42}" width="{KEY_W - 10}" height="38" rx="8" fill="#1f2022"/>\n'
             label_colour = "#1a1a1a" if code in ("42", "43") else main_colour
             cx = x + KEY_W // 2
             if code == "36":
                 letters = "ENTER"
                 for i, ch in enumerate(letters):
-                    body += text(cx, y + 80 + i * 54, 46, label_colour, ch, True)
+                    body += text(cx, y + 78 + i * 52, 46, label_colour, ch, True)
             else:
-                body += text(cx, y + 72, main_size(main), label_colour, main, code in ("42", "43"))
+                body += text(cx, y + 70, main_size(main), label_colour, main, code in ("42", "43"))
             if g:
-                body += text(cx, y + h - 9, 27, g_colour, g, g_bold)
+                body += text(cx, y + h - 11, 33, g_colour, g, g_bold)
             if f:
-                body += text(cx, y - 16, 30, f_colour, f, f_bold)
+                body += text(cx, y - 14, 36, f_colour, f, f_bold)
     return svg(2400, 960, body)
 
 

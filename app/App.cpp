@@ -1,0 +1,229 @@
+#include "app/App.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <algorithm>
+
+#include "app/DataFiles.h"
+#include "app/File_Actions.h"
+#include "app/KeyInput.h"
+#include "app/MainMenuBar.h"
+#include "app/MainWindow.h"
+#include "app/MemoryFile.h"
+#include "app/MenuCommands.h"
+#include "app/QtPlatform.h"
+#include "app/SettingsFile.h"
+#include "app/WAbout.h"
+#include "app/WFileData.h"
+#include "dispatch/Dispatch.h"
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
+#include "settings/DisplayColour.h"
+
+namespace {
+App* theApp = nullptr;
+
+class AppHost : public ApplicationHost {
+public:
+    explicit AppHost(App& app) : app_(app) {}
+    void SetMenusVisible(bool visible) override { app_.menuBar()->SetMenusVisible(visible); }
+    void QuitApplication() override { app_.RequestQuit(); }
+    void OpenWebPage(const std::string& url) override { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+    void ShowSettingsWindow() override { app_.panels.showSettings(); }
+
+private:
+    App& app_;
+};
+}  // namespace
+
+App::App() : platform_(std::make_unique<QtPlatform>()), host_(std::make_unique<AppHost>(*this)) {
+    theApp = this;
+    platform = platform_.get();
+    menuBar_ = new MainMenuBar();
+    window_ = new MainWindow(menuBar_);
+    window_->quit = [this] { RequestQuit(); };
+    bindHandlers();
+}
+
+App::~App() {
+    Dispatch::SetAppHost(nullptr);
+    KeyInput::pressKey = [](int) {};
+    KeyInput::releaseKey = [](int) {};
+    MenuActions::digits = [](std::int64_t) {};
+    MenuActions::decimals = [](std::int64_t) {};
+    if (Global_Variables::objPlatform == platform) Global_Variables::objPlatform = Platform::DefaultPlatform();
+    delete window_;
+    if (theApp == this) theApp = nullptr;
+}
+
+App* App::Instance() { return theApp; }
+
+void App::bindHandlers() {
+    const std::pair<const char*, bool (App::*)()> handlers[] = {
+        {"mViewSmall", &App::_mViewSmall_Action},       {"mViewMedium", &App::_mViewMedium_Action},
+        {"mViewLarge", &App::_mViewLarge_Action},       {"mViewFull", &App::_mViewFull_Action},
+        {"mViewMinus5", &App::_mViewMinus5_Action},     {"mViewPlus5", &App::_mViewPlus5_Action},
+        {"mEditPaste", &App::_mEditPaste_Action},       {"mViewTape", &App::_mViewTape_Action},
+        {"mEditCopy", &App::_mEditCopy_Action},         {"mEditReset", &App::_mEditReset_Action},
+        {"mFileSettings", &App::_mFileSettings_Action}, {"mViewMem", &App::_mViewMem_Action},
+        {"mFileAbout", &App::_mFileAbout_Action},       {"mFileSave", &App::_mFileSave_Action},
+        {"mFileLoad", &App::_mFileLoad_Action},         {"mFormatAll", &App::_mFormatAll_Action},
+        {"mFormatENG", &App::_mFormatENG_Action},       {"mFormatFix", &App::_mFormatFix_Action},
+        {"mFormatSCI", &App::_mFormatSCI_Action},
+    };
+    for (const auto& [name, handler] : handlers) {
+        QAction* a = menuBar_->item(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+    }
+    connect(menuBar_->item(QStringLiteral("mFileQuit")), &QAction::triggered, this, [this] { RequestQuit(); });
+    MenuActions::digits = [](std::int64_t n) { MenuCommands::SetDigits(n); };
+    MenuActions::decimals = [](std::int64_t n) { MenuCommands::SetDecimals(n); };
+}
+
+void App::readStoredFile(const QString& fileName, bool damaged, const QString& consequence, bool& blocked) {
+    if (!damaged) return;
+    const QString kept = DataFiles::KeepAside(DataFiles::Path(fileName));
+    blocked = kept.isEmpty();
+    Global_Variables::objPlatform->ShowMessage(DataFiles::DamagedText(fileName, kept, consequence).toStdString());
+}
+
+void App::Event_Open(const QString& appDataRoot) {
+    QApplication::setQuitOnLastWindowClosed(true);
+    Global_Variables::objPlatform = platform;
+    Dispatch::SetAppHost(host_.get());
+    KeyInput::pressKey = [](int k) { Dispatch::kbdDown(k); };
+    KeyInput::releaseKey = [](int k) { Dispatch::kbdUp(k); };
+    MenuCommands::clearTape = [this] { panels.clearTape(); };
+
+    const QString folder = DataFiles::MakeAppFolder(appDataRoot);
+    Global_Variables::AppFolder = folder.toStdString();
+    if (folder.isEmpty())
+        Event_UnhandledException(QStringLiteral("No data folder"),
+                                 QStringLiteral("The folder for the settings and the memory can't be created; "
+                                                "nothing will be kept when the calculator quits."));
+
+    QWidget* face = panels.face();
+    QWidget* tape = panels.tape();
+    QWidget* memory = panels.memory();
+
+    Settings_Vars::InitSettings();
+    Calculator::InitMemory();
+    if (!folder.isEmpty()) {
+        readStoredFile(SettingsFile::kFileName, SettingsFile::Read() == SettingsFile::ReadOutcome::Damaged,
+                       QStringLiteral("the factory settings are in force."), settingsBlocked_);
+        readStoredFile(MemoryFile::kFileName, MemoryFile::Read() == MemoryFile::ReadOutcome::Damaged,
+                       QStringLiteral("the calculator starts with a blank memory."), memoryBlocked_);
+    }
+    panels.updateKeyTooltips();
+    Global_Variables::colorDsp = DisplayColour::FromBrightness(Settings_Vars::iDspBrth);
+    Global_Variables::colorBkgnd = 0x464646;
+    Global_Variables::colorFrm = 0x969696;
+    Calculator::DisplayX();
+    Global_Variables::objCalc->DspNumber(Calculator::dspLine);
+    Global_Variables::objCalc->UpdateDisplay();
+
+    window_->SetPanels(face, tape, memory);
+    window_->show();
+    panels.opened();
+    Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
+}
+
+bool App::Event_CancelClose() {
+    const bool folder = !Global_Variables::AppFolder.empty();
+    if (!settingsBlocked_ && (!folder || !SettingsFile::Write()))
+        Global_Variables::objPlatform->ShowMessage("Error Saving 'Settings'");
+    if (!memoryBlocked_ && (!folder || !MemoryFile::Write()))
+        Global_Variables::objPlatform->ShowMessage("Error Saving 'Memory'");
+    return false;
+}
+
+bool App::Event_UnhandledException(const QString& reason, const QString& message) {
+    Global_Variables::objPlatform->ShowMessage((reason + QStringLiteral("\r\r") + message).toStdString());
+    return true;
+}
+
+void App::RequestQuit() {
+    if (quitting_) return;
+    quitting_ = true;
+    Event_CancelClose();
+    panels.closed();
+    QApplication::quit();
+}
+
+void App::setSize(double scale, bool centre) {
+    Global_Variables::scrScale = scale;
+    window_->UpdateLayout();
+    if (centre) window_->Centre();
+}
+
+bool App::_mViewSmall_Action() { setSize(0.25, true); return true; }
+bool App::_mViewMedium_Action() { setSize(0.4, true); return true; }
+bool App::_mViewLarge_Action() { setSize(0.5, true); return true; }
+
+bool App::_mViewFull_Action() {
+    setSize(MainLayout::FullScale(window_->AvailableArea(), Global_Variables::bWinTape, Global_Variables::bWinMem), true);
+    return true;
+}
+
+bool App::_mViewPlus5_Action() {
+    setSize(Global_Variables::scrScale + 0.05, false);
+    return true;
+}
+
+bool App::_mViewMinus5_Action() {
+    setSize(std::max(Global_Variables::scrScale - 0.05, 0.25), false);
+    return true;
+}
+
+bool App::_mViewTape_Action() {
+    Global_Variables::bWinTape = !Global_Variables::bWinTape;
+    window_->UpdateLayout();
+    menuBar_->item(QStringLiteral("mViewTape"))->setChecked(Global_Variables::bWinTape);
+    return true;
+}
+
+bool App::_mViewMem_Action() {
+    Global_Variables::bWinMem = !Global_Variables::bWinMem;
+    window_->UpdateLayout();
+    menuBar_->item(QStringLiteral("mViewMem"))->setChecked(Global_Variables::bWinMem);
+    // Shown again, the view shows the values of now, not of when it was hidden.
+    if (Global_Variables::bWinMem) Global_Variables::objCalc->UpdateDisplay();
+    return true;
+}
+
+bool App::_mEditCopy_Action() { MenuCommands::Copy(); return true; }
+bool App::_mEditPaste_Action() { MenuCommands::Paste(); return true; }
+bool App::_mEditReset_Action() { MenuCommands::Reset(); return true; }
+
+bool App::_mFormatAll_Action() { MenuCommands::SetFormat("ALL"); return true; }
+bool App::_mFormatENG_Action() { MenuCommands::SetFormat("ENG"); return true; }
+bool App::_mFormatFix_Action() { MenuCommands::SetFormat("FIX"); return true; }
+bool App::_mFormatSCI_Action() { MenuCommands::SetFormat("SCI"); return true; }
+
+bool App::_mFileSettings_Action() {
+    Calculator::EndOfEditing();
+    Global_Variables::objCalc->UpdateDisplay();
+    panels.showSettings();
+    return true;
+}
+
+bool App::_mFileAbout_Action() {
+    WAbout::Show(window_);
+    return true;
+}
+
+bool App::_mFileSave_Action() {
+    WFileData* d = WFileData::Show(window_);
+    for (QCheckBox* b : {d->cbStk, d->cbRegs, d->cbPrgm, d->cbPref, d->cbMtx}) b->setChecked(true);
+    return true;
+}
+
+bool App::_mFileLoad_Action() {
+    File_Actions::MemoryLoad();
+    Calculator::EndOfEditing();
+    Global_Variables::objCalc->UpdateDisplay();
+    return true;
+}

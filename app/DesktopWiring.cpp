@@ -1,0 +1,72 @@
+#include "app/DesktopWiring.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+#include "app/App.h"
+#include "app/File_Actions.h"
+#include "app/MainMenuBar.h"
+#include "app/MainWindow.h"
+#include "app/WFileData.h"
+#include "engine/Calculator.h"
+#include "engine/DisplayLine.h"
+#include "engine/Global_Variables.h"
+#include "panels/MemoryContainer.h"
+#include "panels/PanelHooks.h"
+#include "panels/TapeContainer.h"
+#include "settings/SettingsHost.h"
+#include "settings/SettingsWindow.h"
+
+namespace DesktopWiring {
+namespace {
+// What the settings dialog asks of the panels.
+class AppSettingsHost : public SettingsHost {
+public:
+    void UpdMemValues() override { MemoryContainer::getInstance()->UpdValues(); }
+    void RedrawMemoryPanel() override { MemoryContainer::getInstance()->update(); }
+    void RedrawTapePanel() override { TapeContainer::getInstance()->update(); }
+};
+
+AppSettingsHost settingsHostImpl;
+}  // namespace
+
+void Install(App& app) {
+    App::Panels& p = app.panels;
+    p.tape = [] {
+        TapeContainer* tape = TapeContainer::getInstance();
+        Global_Variables::objTape = tape;
+        return tape;
+    };
+    p.memory = [] { return MemoryContainer::getInstance(); };
+    p.showSettings = [] { SettingsWindow::ShowDialog(); };
+    p.opened = [] {
+        TapeContainer::getInstance()->Event_Open();
+        MemoryContainer::getInstance()->Event_Open();
+    };
+    p.closed = [] {
+        TapeContainer::getInstance()->Event_Close();
+        MemoryContainer::getInstance()->Event_Close();
+    };
+    p.clearTape = [] { TapeContainer::getInstance()->ClearRows(); };
+    app.mainWindow()->memoryLayout = [] { MemoryContainer::getInstance()->UpdLayout(); };
+
+    Panels::AppHooks& hooks = Panels::App();
+    hooks.memoryLoad = [] { File_Actions::MemoryLoad(); };
+    hooks.showSaveDialog = [&app](const Panels::SaveBoxes& b) {
+        WFileData* d = WFileData::Show(app.mainWindow());
+        d->cbStk->setChecked(b.stk);
+        d->cbRegs->setChecked(b.regs);
+        d->cbMtx->setChecked(b.mtx);
+        d->cbPrgm->setChecked(b.prgm);
+        d->cbPref->setChecked(b.pref);
+    };
+    hooks.focusKeyInput = [&app] { app.mainWindow()->efKeyInput()->setFocus(); };
+    hooks.setMemMenuChecked = [&app](bool on) { app.menuBar()->item(QStringLiteral("mViewMem"))->setChecked(on); };
+    SetSettingsHost(&settingsHostImpl);
+}
+
+void Uninstall() {
+    Panels::ResetHooks();
+    SetSettingsHost(nullptr);
+}
+}  // namespace DesktopWiring

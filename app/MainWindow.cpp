@@ -1,0 +1,184 @@
+#include "app/MainWindow.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScreen>
+
+#include "app/KeyInput.h"
+#include "app/MainMenuBar.h"
+#include "engine/Global_Variables.h"
+
+namespace {
+// The code of the first character of a key's text; nothing for keys that
+// carry no character (arrows, function keys) and for command keys.
+std::optional<std::int64_t> keyCode(const QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
+    const QList<uint> chars = e->text().toUcs4();
+    if (chars.isEmpty()) return std::nullopt;
+    return static_cast<std::int64_t>(chars.first());
+}
+}  // namespace
+
+KeyField::KeyField(QWidget* parent) : QLineEdit(parent) {
+    setObjectName(QStringLiteral("efKeyInput"));
+    setGeometry(0, -50, 80, 22);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool KeyField::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+            // A menu shortcut: let the menu take it, its items set afresh.
+            beforeShortcut();
+            e->ignore();
+            return true;
+        }
+        e->accept();  // every other key is ours, none is a shortcut of the line edit
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        // Tab too: it is a calculator key, not a focus move.
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
+void KeyField::keyPressEvent(QKeyEvent* e) {
+    if (const auto code = keyCode(e)) KeyInput::KeyDown(*code);
+    e->accept();  // nothing typed ever enters the field
+}
+
+void KeyField::keyReleaseEvent(QKeyEvent* e) {
+    if (const auto code = keyCode(e)) KeyInput::KeyUp(*code);
+    e->accept();
+}
+
+MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent) : QMainWindow(parent), menuBar_(menuBar) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Norvik-QX9 Advanced Scientific Calculator"));
+    setMenuBar(menuBar_);
+    area_ = new QWidget(this);
+    area_->setObjectName(QStringLiteral("MainArea"));
+    area_->setAutoFillBackground(true);
+    QPalette pal = area_->palette();
+    pal.setColor(QPalette::Window, QColor(50, 50, 50));
+    area_->setPalette(pal);
+    setCentralWidget(area_);
+    keyField_ = new KeyField(area_);
+    keyField_->beforeShortcut = [this] { Event_EnableMenuItems(); };
+    clipboardHasText = [] {
+        const QMimeData* d = QGuiApplication::clipboard()->mimeData();
+        return d && d->hasText();
+    };
+    for (QMenu* m : menuBar_->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        connect(m, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
+    const int mb = menuBarHeight();
+    setMinimumSize(600, 338 + mb);
+    setMaximumSize(4800, 2700 + mb);
+    resize(1200, 675 + mb);
+    resized_.setSingleShot(true);
+    resized_.setInterval(150);
+    connect(&resized_, &QTimer::timeout, this, [this] { Event_Resized(); });
+}
+
+int MainWindow::menuBarHeight() const {
+    return menuBar_->isNativeMenuBar() ? 0 : menuBar_->sizeHint().height();
+}
+
+QSize MainWindow::ContentSize() const { return size() - QSize(0, menuBarHeight()); }
+
+void MainWindow::SetPanels(QWidget* face, QWidget* tape, QWidget* memory) {
+    face_ = face;
+    tape_ = tape;
+    memory_ = memory;
+    for (QWidget* w : {face, tape, memory}) {
+        if (w) w->setParent(area_);
+    }
+    if (face_) face_->setGeometry(0, 0, 2400, 1400);
+    if (tape_) tape_->setGeometry(2400, 0, 250, 1400);
+    if (memory_) memory_->setGeometry(0, 1400, 850, 300);
+    keyField_->raise();
+}
+
+void MainWindow::placePanels(const MainLayout::Placement& p) {
+    if (tape_ && Global_Variables::bWinTape) tape_->setGeometry(p.tape);
+    if (memory_ && Global_Variables::bWinMem) {
+        memory_->setGeometry(p.memory);
+        memoryLayout();
+    }
+    if (face_) {
+        face_->setGeometry(p.face);
+        faceLayout();
+    }
+    if (tape_) tape_->setVisible(Global_Variables::bWinTape);
+    if (memory_) memory_->setVisible(Global_Variables::bWinMem);
+}
+
+void MainWindow::UpdateLayout() {
+    const auto p = MainLayout::Compute(Global_Variables::scrScale, Global_Variables::bWinTape, Global_Variables::bWinMem);
+    wanted_ = p.window;
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(p.window.width(), p.window.height() + menuBarHeight());
+    placePanels(p);
+}
+
+QRect MainWindow::AvailableArea() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1440, 875);
+}
+
+void MainWindow::Centre() { move(MainLayout::CentredPosition(AvailableArea(), size())); }
+
+void MainWindow::Event_Open() {
+    double& scale = Global_Variables::scrScale;
+    scale = std::max(MainLayout::kMinScale, std::min(MainLayout::kMaxScale, scale));
+    const auto face = MainLayout::Compute(scale, false, false);
+    resize(face.window.width(), face.window.height() + menuBarHeight());
+    move(MainLayout::StartPosition(AvailableArea(), size()));
+    UpdateLayout();
+}
+
+void MainWindow::Event_EnableMenuItems() { menuBar_->EnableMenuItems(clipboardHasText); }
+
+void MainWindow::showEvent(QShowEvent* e) {
+    if (!opened_) {
+        opened_ = true;
+        Event_Open();
+    }
+    QMainWindow::showEvent(e);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!opened_) return;
+    const QSize content = ContentSize();
+    if (content == wanted_) return;  // the size the layout asked for
+    Event_Resizing(content);
+}
+
+void MainWindow::Event_Resizing(const QSize& content) {
+    Global_Variables::scrScale = MainLayout::ScaleForSize(content.width(), content.height(),
+                                                          Global_Variables::bWinTape, Global_Variables::bWinMem);
+    // The panels follow every step of the drag; the window itself snaps to
+    // the face's proportions once the drag pauses.
+    placePanels(MainLayout::Compute(Global_Variables::scrScale, Global_Variables::bWinTape, Global_Variables::bWinMem));
+    resized_.start();
+}
+
+void MainWindow::Event_Resized() { UpdateLayout(); }
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    quit();
+    e->accept();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Whenever the window comes to the front, typing goes to the calculator.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) keyField_->setFocus();
+}

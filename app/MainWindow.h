@@ -1,0 +1,81 @@
+#pragma once
+// The main window: the face at its top left, the tape to its right and the
+// memory view below it, all sized from one size factor; and the hidden key
+// field through which typing reaches the calculator.
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+#include "app/MainLayout.h"
+
+class MainMenuBar;
+
+// The hidden key field: takes every key (Tab and Return included) and
+// hands its first character to the keyboard input.
+class KeyField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit KeyField(QWidget* parent);
+    // Runs before a menu shortcut is acted on.
+    std::function<void()> beforeShortcut = [] {};
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(MainMenuBar* menuBar, QWidget* parent = nullptr);
+
+    KeyField* efKeyInput() const { return keyField_; }
+    MainMenuBar* mainMenuBar() const { return menuBar_; }
+
+    // The three panels, embedded once; each may be missing.
+    void SetPanels(QWidget* face, QWidget* tape, QWidget* memory);
+    // Re-lays the face and the memory view out after they were resized.
+    std::function<void()> faceLayout = [] {};
+    std::function<void()> memoryLayout = [] {};
+    // Quitting the application, when the window closes.
+    std::function<void()> quit = [] {};
+    // Asks whether the clipboard holds text.
+    std::function<bool()> clipboardHasText;
+
+    // Places and sizes the panels for the current scale and shown panels,
+    // and sizes the window to fit them.
+    void UpdateLayout();
+    // Centres the window on the available area of the screen.
+    void Centre();
+    // The available area of the main screen.
+    QRect AvailableArea() const;
+
+    void Event_Open();
+    void Event_EnableMenuItems();
+
+    // The size of the window's content (below its menu bar).
+    QSize ContentSize() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void placePanels(const MainLayout::Placement& p);
+    void Event_Resizing(const QSize& content);
+    void Event_Resized();
+    int menuBarHeight() const;
+
+    MainMenuBar* menuBar_;
+    QWidget* area_;
+    KeyField* keyField_;
+    QPointer<QWidget> face_, tape_, memory_;
+    QSize wanted_;  // the content size the last layout asked for
+    QTimer resized_;
+    bool opened_ = false;
+};

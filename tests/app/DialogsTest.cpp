@@ -1,0 +1,90 @@
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+
+#include "app/App.h"
+#include "app/File_Actions.h"
+#include "app/WAbout.h"
+#include "app/WFileData.h"
+#include "engine/Settings_Vars.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+class DialogsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        File_Actions::chooseSaveFile = [this](const FileType&, const QString&) {
+            ++saves;
+            return path("Out.qx9");
+        };
+    }
+    void TearDown() override {
+        if (WFileData* d = WFileData::Instance()) delete d;
+        File_Actions::chooseSaveFile = [](const FileType&, const QString&) { return QString(); };
+        AppTest::TearDown();
+    }
+    int saves = 0;
+};
+
+TEST_F(DialogsTest, SaveDialogNeedsOneGroup) {
+    WFileData* d = WFileData::Show();
+    for (QCheckBox* b : {d->cbStk, d->cbRegs, d->cbMtx, d->cbPrgm, d->cbPref}) {
+        EXPECT_TRUE(b->isChecked());
+        b->setChecked(false);
+    }
+    d->buOk_Action();
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"At least One data type should be selected"}));
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(WFileData::Instance(), d);
+    d->cbMtx->setChecked(true);
+    d->buOk_Action();
+    EXPECT_EQ(saves, 1);
+    const QJsonObject o = QJsonDocument::fromJson(readFile("Out.qx9")).object();
+    EXPECT_EQ(o.keys(), (QStringList{"ID", "LOGIC", "TYPE"}));
+    QApplication::processEvents();
+    EXPECT_EQ(WFileData::Instance(), nullptr);
+}
+
+TEST_F(DialogsTest, FileSaveTicksEveryBoxOfANewDialog) {
+    WFileData* d = WFileData::Show();
+    d->cbStk->setChecked(false);
+    d->buCancel_Action();
+    QApplication::processEvents();
+    EXPECT_EQ(saves, 0);
+    ASSERT_EQ(WFileData::Instance(), nullptr);
+    App app;
+    app._mFileSave_Action();
+    d = WFileData::Instance();
+    ASSERT_NE(d, nullptr);
+    for (QCheckBox* b : {d->cbStk, d->cbRegs, d->cbMtx, d->cbPrgm, d->cbPref}) EXPECT_TRUE(b->isChecked());
+    EXPECT_TRUE(d->buOk->isDefault());
+    d->close();
+    QApplication::processEvents();
+}
+
+TEST_F(DialogsTest, AboutTitleAndLinks) {
+    QApplication::setApplicationVersion(QStringLiteral("3.1.1"));
+    std::vector<QUrl> opened;
+    WAbout::openUrl = [&](const QUrl& u) { opened.push_back(u); };
+    Settings_Vars::bClickSnd = false;
+    WAbout* w = WAbout::Show();
+    EXPECT_EQ(w->lbTitle->text(), "Norvik-QX9 v3.1.1");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(500, 500), QPointF(500, 500), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->MailSupport, &press);
+    QApplication::sendEvent(w->MailSupport, &release);
+    QApplication::sendEvent(w->urlHome2, &press);
+    QApplication::sendEvent(w->urlHome2, &release);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].scheme(), "mailto");
+    EXPECT_EQ(opened[1].toString().toStdString(), Global_Variables::appWebPage);
+    EXPECT_TRUE(platform.sounds.empty());
+    w->buClose->click();
+    QApplication::processEvents();
+    WAbout::openUrl = [](const QUrl&) {};
+}
+}  // namespace

@@ -1,0 +1,141 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "engine/Calculator.h"
+#include "engine/Settings_Vars.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+class StartupTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        QApplication::setApplicationVersion(QStringLiteral("3.1.1"));
+    }
+    QString folder() const { return QDir(dir.path()).filePath("NorvikSoftware/Norvik-QX9"); }
+    void writeData(const QString& name, const QByteArray& text) {
+        QDir().mkpath(folder());
+        writeFile("NorvikSoftware/Norvik-QX9/" + name, text);
+    }
+    // The start-up with the recording fakes kept in place of the Qt platform.
+    void start(App& app) {
+        app.platform = &platform;
+        app.Event_Open(dir.path());
+    }
+};
+
+TEST_F(StartupTest, FirstRunMakesTheFolderAndStartsFactoryFresh) {
+    App app;
+    start(app);
+    EXPECT_TRUE(QFileInfo(folder()).isDir());
+    EXPECT_EQ(Global_Variables::AppFolder, folder().toStdString());
+    EXPECT_EQ(Settings_Vars::nDigits, 10);
+    EXPECT_EQ(Global_Variables::scrScale, 0.3);
+    EXPECT_FALSE(Global_Variables::bPrint);
+    EXPECT_EQ(Global_Variables::colorDsp, 0xD2E6B4u);
+    EXPECT_EQ(Global_Variables::colorBkgnd, 0x464646u);
+    EXPECT_EQ(Global_Variables::colorFrm, 0x969696u);
+    EXPECT_TRUE(app.mainWindow()->isVisible());
+    EXPECT_EQ(app.mainWindow()->windowTitle(), "Norvik-QX9 Advanced Scientific Calculator");
+    EXPECT_EQ(app.mainWindow()->findChild<QWidget*>("efKeyInput")->geometry(), QRect(0, -50, 80, 22));
+}
+
+TEST_F(StartupTest, StoredSettingsAndMemoryAreRestored) {
+    writeData("Settings.txt", R"({"TRACE":true,"WTape":true,"BRGH":6,"WScale":0.5})");
+    writeData("Memory.txt", R"({"Stk-1":"r|+2.5E+00|+0.0E+00"})");
+    App app;
+    QWidget* face = new QWidget;
+    QWidget* tape = new QWidget;
+    QWidget* memory = new QWidget;
+    app.panels.face = [face] { return face; };
+    app.panels.tape = [tape] { return tape; };
+    app.panels.memory = [memory] { return memory; };
+    start(app);
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_EQ(Global_Variables::colorDsp, 0xAEBF96u);  // (174, 191, 150)
+    EXPECT_EQ(Calculator::Stk[1].re, 2.5);
+    // The offscreen screen may be too small for the stored scale, and the
+    // window then takes the scale that fits; the panels follow the scale.
+    const int fw = face->width();
+    const int fh = face->height();
+    EXPECT_EQ(fh, MainLayout::Compute(Global_Variables::scrScale, true, false).face.height());
+    EXPECT_EQ(tape->geometry(), QRect(fw, 0, 250, fh));
+    EXPECT_TRUE(tape->isVisible());
+    EXPECT_FALSE(memory->isVisible());
+    Global_Variables::scrScale = 0.3;
+    app._mViewMem_Action();
+    EXPECT_EQ(face->geometry(), QRect(0, 0, 720, 420));
+    EXPECT_EQ(memory->geometry(), QRect(0, 420, 720, 300));
+    EXPECT_EQ(tape->geometry(), QRect(720, 0, 250, 720));
+    EXPECT_TRUE(memory->isVisible());
+    EXPECT_TRUE(Global_Variables::bWinMem);
+}
+
+TEST_F(StartupTest, TracingWithoutTheTapeLeavesPrintingOff) {
+    writeData("Settings.txt", R"({"TRACE":true,"WTape":false})");
+    App app;
+    start(app);
+    EXPECT_FALSE(Global_Variables::bPrint);
+}
+
+TEST_F(StartupTest, DamagedFilesAreKeptAsideAndNotOverwritten) {
+    writeData("Settings.txt", R"({"NDIG":12,"BCLK":"loud"})");
+    writeData("Memory.txt", R"({"Stk-1":"r|+2.5E+00|","REG-03":"r|junk|","FLG-1":7})");
+    App app;
+    start(app);
+    EXPECT_EQ(Settings_Vars::nDigits, 10);
+    EXPECT_EQ(Calculator::Stk[1].re, 0);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0],
+              "The file 'Settings.txt' is damaged.\r\rIt was kept as 'Settings.txt.damaged'; "
+              "the factory settings are in force.");
+    EXPECT_EQ(platform.messages[1],
+              "The file 'Memory.txt' is damaged.\r\rIt was kept as 'Memory.txt.damaged'; "
+              "the calculator starts with a blank memory.");
+    QFile kept(QDir(folder()).filePath("Memory.txt.damaged"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), R"({"Stk-1":"r|+2.5E+00|","REG-03":"r|junk|","FLG-1":7})");
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+
+    // A second damaged file does not replace the first one kept aside.
+    EXPECT_FALSE(app.Event_CancelClose());
+    writeData("Memory.txt", "garbage");
+    App again;
+    start(again);
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt.damaged-2")));
+}
+
+TEST_F(StartupTest, QuitWritesBothFiles) {
+    App app;
+    start(app);
+    Calculator::Stk[1] = RegStruct::Real(7);
+    Settings_Vars::nDecs = 2;
+    EXPECT_FALSE(app.Event_CancelClose());
+    EXPECT_TRUE(platform.messages.empty());
+    Calculator::InitMemory();
+    Settings_Vars::InitSettings();
+    App next;
+    start(next);
+    EXPECT_EQ(Calculator::Stk[1].re, 7);
+    EXPECT_EQ(Settings_Vars::nDecs, 2);
+}
+
+TEST_F(StartupTest, QuitReportsEachFileThatCannotBeWritten) {
+    App app;
+    start(app);
+    QDir(folder()).removeRecursively();
+    EXPECT_FALSE(app.Event_CancelClose());
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+}
+
+TEST_F(StartupTest, UnhandledErrorShowsReasonAndMessage) {
+    App app;
+    start(app);
+    EXPECT_TRUE(app.Event_UnhandledException("A", "B"));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"A\r\rB"}));
+}
+
+}  // namespace
