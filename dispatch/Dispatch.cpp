@@ -13,6 +13,7 @@
 #include "engine/ProgramListing.h"
 #include "engine/ProgramMemory.h"
 #include "engine/StepDispatcher.h"
+#include "engine/StopRequest.h"
 #include "engine/TapeRows.h"
 
 namespace Dispatch {
@@ -21,6 +22,8 @@ KeyboardHost defaultHost;
 ApplicationHost defaultAppHost;
 KeyboardHost* host = &defaultHost;
 ApplicationHost* appHost = &defaultAppHost;
+// The key whose press stopped a search: its release does nothing.
+int stopKey = -1;
 
 // Key index -> key code, fixed by the face layout.
 constexpr std::array<int, 39> kKeyCodes = {
@@ -103,6 +106,13 @@ ApplicationHost& AppHost() { return *appHost; }
 void kbdDown(int keyIndex) {
     const int code = KeyCode(keyIndex);
     if (code < 0) return;
+    // A press while SOLVE or ∫ searches (the search lets the event loop run)
+    // only asks the search to stop; its release is ignored too.
+    if (Calculator::SearchActive()) {
+        Calculator::RequestStop();
+        stopKey = keyIndex;
+        return;
+    }
     // A press while a program runs only stops it; the run timer ends the
     // run at its next tick.
     if (Calculator::bPrgRun) {
@@ -123,6 +133,10 @@ void kbdDown(int keyIndex) {
 
 void kbdUp(int keyIndex) {
     if (KeyCode(keyIndex) < 0) return;
+    if (keyIndex == stopKey) {
+        stopKey = -1;
+        return;
+    }
     host->SetKeyDown(keyIndex, false);
     if (Global_Variables::buUpEvent) CompleteOnRelease();
     Global_Variables::objCalc->UpdateDisplay();

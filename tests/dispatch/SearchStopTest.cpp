@@ -1,0 +1,58 @@
+// A key pressed while SOLVE or ∫ searches from the keyboard (the search
+// lets the event loop run) stops the search and does nothing else.
+#include <functional>
+
+#include "engine/StopRequest.h"
+#include "tests/dispatch/DispatchFixture.h"
+
+namespace {
+// A platform whose event-loop yield delivers one key press and release.
+struct PressingPlatform : RecordingPlatform {
+    std::function<void()> onYield;
+    void YieldEvents(int ms) override {
+        RecordingPlatform::YieldEvents(ms);
+        if (onYield) {
+            auto press = onYield;
+            onYield = nullptr;
+            press();
+        }
+    }
+};
+
+class SearchStopTest : public DispatchTest {
+protected:
+    void SetUp() override {
+        DispatchTest::SetUp();
+        Global_Variables::objPlatform = &pressing;
+        // LBL A: x² − 2
+        Program("f SST A g √x 2 −");
+        // LBL B: √x, whose integral from 0 converges slowly.
+        Program("g GSB f SST B √x");
+        Keys("g R/S");  // back to run mode
+        // Enough passes that both searches reach a yield.
+        Settings_Vars::nDecs = 9;
+    }
+    PressingPlatform pressing;
+};
+
+TEST_F(SearchStopTest, AKeyPressStopsTheSearchAndIsOtherwiseIgnored) {
+    for (const char* search : {"f ÷ A", "f × B"}) {  // SOLVE, ∫
+        SCOPED_TRACE(search);
+        Global_Variables::bError = false;
+        pressing.stopMessages.clear();
+        Keys("0 ENTER 2");
+        pressing.onYield = [this] { Keys("5"); };
+        Keys(search);
+        EXPECT_FALSE(Calculator::SearchActive());
+        ASSERT_EQ(pressing.stopMessages.size(), 1u);
+        EXPECT_NE(pressing.stopMessages[0].find("Interrupted by a key press."), std::string::npos)
+            << pressing.stopMessages[0];
+        EXPECT_FALSE(Calculator::bEdit);  // the 5 was never keyed
+        EXPECT_NE(X(), 5.0);
+        // The next key works as usual.
+        Keys("7");
+        EXPECT_EQ(X(), 7.0);
+        Keys("g ←");
+    }
+}
+}  // namespace
