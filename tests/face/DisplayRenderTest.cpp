@@ -1,5 +1,7 @@
 // The display line: where each glyph goes, and the picture it makes.
 #include <QPainter>
+#include <QSoundEffect>
+#include <QUrl>
 
 #include "face/FaceCanvas.h"
 #include "face/Resources.h"
@@ -133,6 +135,33 @@ TEST(Resources, TheKeyboardPicturesDifferWhereTheyShould) {
     // The frame leaves the display window transparent.
     EXPECT_EQ(qAlpha(Resources::DspFrm().pixel(600, 200)), 0);
     EXPECT_EQ(qAlpha(Resources::DspFrm().pixel(2200, 50)), 255);
+}
+
+TEST(Resources, ReducedPicturesForSmallFaces) {
+    const struct {
+        double scale;
+        double factor;
+        QSize size;
+    } cases[] = {{1.0, 1.0, {2400, 960}}, {0.6, 1.0, {2400, 960}}, {0.5, 0.5, {1200, 480}},
+                 {0.3, 0.5, {1200, 480}}, {0.25, 0.25, {600, 240}}};
+    for (const auto& c : cases) {
+        const Resources::Reduced r = Resources::ForScale(QStringLiteral("KxNxN"), c.scale);
+        EXPECT_EQ(r.factor, c.factor) << c.scale;
+        EXPECT_EQ(r.picture->size(), c.size) << c.scale;
+    }
+    EXPECT_EQ(Resources::ForScale(QStringLiteral("KxNxN"), 1.0).picture, &Resources::KxNxN());
+}
+
+TEST(Resources, SoundsAreOpenedOnceAndUnknownOnesAreNone) {
+    for (const char* name : {"Click", "ClickUp", "Error", "Glass", "RunStop", "StaplerDown", "Swift", "TypeReturn"}) {
+        QSoundEffect* first = Resources::Sound(name);
+        ASSERT_NE(first, nullptr) << name;
+        EXPECT_EQ(Resources::Sound(name), first);
+        EXPECT_EQ(first->source(), QUrl(QStringLiteral("qrc:/%1.wav").arg(QLatin1String(name))));
+    }
+    EXPECT_EQ(Resources::Click(), Resources::Sound("Click"));
+    EXPECT_EQ(Resources::Error(), Resources::Sound("Error"));
+    EXPECT_EQ(Resources::Sound("NoSuchSound"), nullptr);
 }
 
 class DspNumberTest : public FaceTest {};

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "dispatch/Dispatch.h"
 #include "engine/Calculator.h"
 #include "face/FaceCanvas.h"
 #include "face/KbdKeyMaster.h"
@@ -11,6 +12,7 @@
 #include "face/Resources.h"
 #include "face/buToolMaster.h"
 #include "tests/face/FaceFixture.h"
+#include "tests/support/ProgramRunner.h"
 
 namespace {
 class KeysTest : public FaceTest {};
@@ -89,6 +91,52 @@ TEST_F(KeysTest, PressAndReleaseReachTheHandlersWithTheKeyIndex) {
     calc->hide();
     EXPECT_EQ(calls, (std::vector<std::string>{"down 0", "up 0", "down 17", "up 17", "down 30", "up 30", "down 38",
                                                "up 38", "down 5", "up 5"}));
+}
+
+// The face as the grammar's host, worked with the mouse.
+class MouseKeysTest : public FaceTest {
+protected:
+    void SetUp() override {
+        FaceTest::SetUp();
+        Dispatch::SetHost(calc.get());
+        calc->show();
+    }
+    void TearDown() override {
+        calc->hide();
+        Dispatch::SetHost(nullptr);
+        FaceTest::TearDown();
+    }
+    void Click(int index) {
+        QTest::mousePress(calc->Key(index), Qt::LeftButton);
+        QTest::mouseRelease(calc->Key(index), Qt::LeftButton);
+    }
+};
+
+TEST_F(MouseKeysTest, KeysDriveTheCalculatorAndShowThemselvesPressed) {
+    QTest::mousePress(calc->Key(7), Qt::LeftButton);
+    EXPECT_TRUE(calc->Key(7)->down);
+    QTest::mouseRelease(calc->Key(7), Qt::LeftButton);
+    EXPECT_FALSE(calc->Key(7)->down);
+    for (int index : {30, 1, 31}) Click(index);  // ENTER 1 +
+    EXPECT_DOUBLE_EQ(Calculator::Stk[1].re, 8.0);
+    EXPECT_EQ(calc->dspPic(), Rendered(Calculator::dspLine));
+    ASSERT_FALSE(platform.sounds.empty());
+    EXPECT_EQ(platform.sounds.front().first, "Click");
+}
+
+TEST_F(MouseKeysTest, RunStopStartsTheClockAndAKeyStopsTheRun) {
+    EnterProgram({"42|21|11", "1", "40", "22|11"});  // LBL A, 1, +, GTO A
+    Click(25);  // R/S
+    EXPECT_TRUE(Calculator::bPrgRun);
+    EXPECT_TRUE(calc->RSTimer()->isActive());
+    EXPECT_EQ(calc->dspPic(), Rendered(CalcContainer::kRunning));
+    calc->RSTimer_Action();
+    calc->RSTimer_Action();
+    Click(5);  // any key stops the run at the next tick
+    EXPECT_FALSE(Calculator::bPrgRun);
+    calc->RSTimer_Action();
+    EXPECT_FALSE(calc->RSTimer()->isActive());
+    EXPECT_EQ(calc->dspPic(), Rendered(Calculator::dspLine));
 }
 
 class ToolButtonTest : public FaceTest {
