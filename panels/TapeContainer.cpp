@@ -15,8 +15,10 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "face/FaceCanvas.h"
+#include "face/Resources.h"
+#include "face/buToolMaster.h"
 #include "panels/CellPainter.h"
-#include "panels/TapeButton.h"
 #include "panels/TapeFile.h"
 
 namespace {
@@ -88,19 +90,24 @@ void TapeContainer::CreateControls() {
     lbList_->setFocusPolicy(Qt::NoFocus);
     lbList_->setItemDelegate(new CellPainter(nullptr, true, lbList_));
 
-    auto makeButton = [this](const char* name, const char* title, const char* selected) {
-        auto* b = new TapeButton(QString::fromUtf8(title), "buBlack", selected, this);
+    auto makeButton = [this](const char* name, const char* title, const QImage& selected, void (TapeContainer::*action)()) {
+        auto* b = new buToolMaster(this);
         b->setObjectName(name);
+        b->TitleNormal = b->TitleSelected = QString::fromUtf8(title);
+        b->oFontSize = 14;
+        b->TitleColorNormal = b->TitleColorSelected = QColor(250, 250, 250);
+        b->pNormal = Resources::buBlack();
+        b->pSelected = selected;
+        b->onMouseDown = [this, action] {
+            (this->*action)();
+            return true;  // the release comes back to the button
+        };
         return b;
     };
-    buPrintDsp_ = makeButton("buPrintDsp", "Print", "buBlack");
-    buTrace_ = makeButton("buTrace", "Trace", "buGreen");
-    buCopy_ = makeButton("buCopy", "Copy", "buBlack");
-    buClear_ = makeButton("buClear", "Clear", "buBlack");
-    connect(buPrintDsp_, &TapeButton::pressed, this, &TapeContainer::buPrintDsp_MouseDown);
-    connect(buTrace_, &TapeButton::pressed, this, &TapeContainer::buTrace_MouseDown);
-    connect(buCopy_, &TapeButton::pressed, this, &TapeContainer::buCopy_MouseDown);
-    connect(buClear_, &TapeButton::pressed, this, &TapeContainer::buClear_MouseDown);
+    buPrintDsp_ = makeButton("buPrintDsp", "Print", Resources::buBlack(), &TapeContainer::buPrintDsp_MouseDown);
+    buTrace_ = makeButton("buTrace", "Trace", Resources::buGreen(), &TapeContainer::buTrace_MouseDown);
+    buCopy_ = makeButton("buCopy", "Copy", Resources::buBlack(), &TapeContainer::buCopy_MouseDown);
+    buClear_ = makeButton("buClear", "Clear", Resources::buBlack(), &TapeContainer::buClear_MouseDown);
 }
 
 // The controls keep their distances to the panel edges they are anchored to.
@@ -169,7 +176,10 @@ void TapeContainer::Event_Open() {
     QPalette pal = bckRect_->palette();
     pal.setColor(QPalette::Window, FrameColour());
     bckRect_->setPalette(pal);
-    for (TapeButton* b : {buPrintDsp_, buTrace_, buCopy_, buClear_}) b->setFrameColor(FrameColour());
+    for (buToolMaster* b : {buPrintDsp_, buTrace_, buCopy_, buClear_}) {
+        b->frameColor = FrameColour();
+        b->update();
+    }
 
     ClearRows();
     QFile file(FilePath());
@@ -186,7 +196,7 @@ void TapeContainer::Event_Open() {
     }
 
     Global_Variables::bPrint = Settings_Vars::bTrace;
-    buTrace_->setSelect(Settings_Vars::bTrace);
+    ShowTrace();
 }
 
 void TapeContainer::Event_Close() {
@@ -204,9 +214,16 @@ void TapeContainer::Event_Close() {
     Global_Variables::bPrint = false;
 }
 
-void TapeContainer::Press(TapeButton* button, int sound) {
+// The Trace button shows its selected cap while tracing is on.
+void TapeContainer::ShowTrace() {
+    buTrace_->bSelect = Settings_Vars::bTrace;
+    buTrace_->buCanvas()->update();
+}
+
+void TapeContainer::Press(buToolMaster* button, int sound) {
     Global_Methods::PlaySound(sound);
-    button->setDown(true);
+    button->down = true;
+    button->buCanvas()->repaint();
 }
 
 void TapeContainer::buPrintDsp_MouseDown() {
@@ -222,7 +239,7 @@ void TapeContainer::buPrintDsp_MouseDown() {
 void TapeContainer::buTrace_MouseDown() {
     Press(buTrace_, 0);
     Settings_Vars::bTrace = !Settings_Vars::bTrace;
-    buTrace_->setSelect(Settings_Vars::bTrace);
+    ShowTrace();
     Global_Variables::bPrint = Settings_Vars::bTrace;
 }
 

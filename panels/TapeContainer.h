@@ -10,7 +10,7 @@
 class QFrame;
 class QLabel;
 class QTableWidget;
-class TapeButton;
+class buToolMaster;
 
 class TapeContainer : public QWidget, public TapeInterface {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
     void buClear_MouseDown();
 
     QTableWidget* lbList() const { return lbList_; }
-    TapeButton* buTrace() const { return buTrace_; }
+    buToolMaster* buTrace() const { return buTrace_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -54,15 +54,16 @@ private:
     void CreateControls();
     void AddRow(const QString& keystroke, const QString& display);
     // The frame of every button press: sound, pressed look, then the action.
-    void Press(TapeButton* button, int sound);
+    void Press(buToolMaster* button, int sound);
+    void ShowTrace();
     QString FilePath() const;
 
     QFrame* bckRect_ = nullptr;
     QLabel* lblKeystroke_ = nullptr;
     QLabel* lblDisplay_ = nullptr;
     QTableWidget* lbList_ = nullptr;
-    TapeButton* buPrintDsp_ = nullptr;
-    TapeButton* buTrace_ = nullptr;
-    TapeButton* buCopy_ = nullptr;
-    TapeButton* buClear_ = nullptr;
+    buToolMaster* buPrintDsp_ = nullptr;
+    buToolMaster* buTrace_ = nullptr;
+    buToolMaster* buCopy_ = nullptr;
+    buToolMaster* buClear_ = nullptr;
 };

@@ -9,7 +9,8 @@
 #include "engine/Global_Methods.h"
 #include "engine/NumberEntry.h"
 #include "engine/Settings_Vars.h"
-#include "panels/TapeButton.h"
+#include "face/FaceCanvas.h"
+#include "face/buToolMaster.h"
 #include "panels/TapeContainer.h"
 #include "panels/TapeFile.h"
 #include "tests/panels/PanelFixture.h"
@@ -114,7 +115,7 @@ TEST_F(TapeTest, AFileThatCannotBeReadIsReportedAndTheTraceStateStillTaken) {
     EXPECT_TRUE(QString::fromStdString(platform.messages[0]).startsWith("Error Reading Paper Tape content"));
     EXPECT_EQ(tapePanel.rowCount(), 0);
     EXPECT_TRUE(Global_Variables::bPrint);
-    EXPECT_TRUE(tapePanel.buTrace()->bSelect());
+    EXPECT_TRUE(tapePanel.buTrace()->bSelect);
 }
 
 TEST_F(TapeTest, WithoutADataFolderNoFileIsReadOrWritten) {
@@ -148,7 +149,7 @@ TEST_F(TapeTest, OpeningTakesTheTraceStateAndClosingStopsPrinting) {
     Settings_Vars::bTrace = true;
     tapePanel.Event_Open();
     EXPECT_TRUE(Global_Variables::bPrint);
-    EXPECT_TRUE(tapePanel.buTrace()->bSelect());
+    EXPECT_TRUE(tapePanel.buTrace()->bSelect);
     tapePanel.Event_Close();
     EXPECT_FALSE(Global_Variables::bPrint);
     EXPECT_TRUE(Settings_Vars::bTrace);
@@ -191,11 +192,11 @@ TEST_F(TapeTest, TraceSwitchesTheSettingPrintingAndTheButtonTogether) {
     tapePanel.buTrace_MouseDown();
     EXPECT_FALSE(Settings_Vars::bTrace);
     EXPECT_FALSE(Global_Variables::bPrint);
-    EXPECT_FALSE(tapePanel.buTrace()->bSelect());
+    EXPECT_FALSE(tapePanel.buTrace()->bSelect);
     tapePanel.buTrace_MouseDown();
     EXPECT_TRUE(Settings_Vars::bTrace);
     EXPECT_TRUE(Global_Variables::bPrint);
-    EXPECT_TRUE(tapePanel.buTrace()->bSelect());
+    EXPECT_TRUE(tapePanel.buTrace()->bSelect);
     EXPECT_EQ(tapePanel.rowCount(), 0);
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -226,13 +227,13 @@ TEST_F(TapeTest, PrintInProgramModeTapesTheProgramLineAndLeavesEntry) {
 TEST_F(TapeTest, AClickOnAButtonClicksOnPressAndRelease) {
     tapePanel.PrintKey("a", "b");
     platform.sounds.clear();
-    auto* clear = tapePanel.findChild<TapeButton*>("buClear");
+    auto* clear = tapePanel.findChild<buToolMaster*>("buClear");
     ASSERT_NE(clear, nullptr);
-    QTest::mousePress(clear, Qt::LeftButton);
-    EXPECT_TRUE(clear->down());
+    QTest::mousePress(clear->buCanvas(), Qt::LeftButton);
+    EXPECT_TRUE(clear->down);
     EXPECT_EQ(tapePanel.rowCount(), 0);
-    QTest::mouseRelease(clear, Qt::LeftButton);
-    EXPECT_FALSE(clear->down());
+    QTest::mouseRelease(clear->buCanvas(), Qt::LeftButton);
+    EXPECT_FALSE(clear->down);
     EXPECT_EQ(platform.sounds, (std::vector<std::pair<std::string, int>>{{"Click", 100}, {"ClickUp", 100}}));
 }
 
@@ -243,7 +244,21 @@ TEST_F(TapeTest, TheFrameTakesTheFrameColourWhenThePanelOpens) {
     const QImage image = frame->grab().toImage();
     EXPECT_EQ(image.pixelColor(100, 100), QColor::fromRgb(Global_Variables::colorFrm));
     EXPECT_EQ(image.pixelColor(0, 100), QColor(Qt::black));  // its border
-    EXPECT_EQ(tapePanel.buTrace()->frameColor(), QColor::fromRgb(Global_Variables::colorFrm));
+    EXPECT_EQ(tapePanel.buTrace()->frameColor, QColor::fromRgb(Global_Variables::colorFrm));
+}
+
+TEST_F(TapeTest, TheTraceButtonShowsItsGreenCapWhileTracing) {
+    buToolMaster* trace = tapePanel.buTrace();
+    EXPECT_FALSE(trace->pNormal.isNull());
+    EXPECT_FALSE(trace->pSelected.isNull());
+    const QImage off = trace->grab().toImage();
+    tapePanel.buTrace_MouseDown();
+    trace->down = false;
+    const QImage on = trace->grab().toImage();
+    EXPECT_NE(on, off);
+    tapePanel.buTrace_MouseDown();
+    trace->down = false;
+    EXPECT_EQ(trace->grab().toImage(), off);
 }
 
 TEST_F(TapeTest, EveryControlHasItsName) {
