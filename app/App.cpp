@@ -127,6 +127,7 @@ void App::Event_Open(const QString& appDataRoot) {
 
     window_->SetPanels(face, tape, memory);
     window_->show();
+    window_->Event_EnableMenuItems();
     panels.opened();
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
 }

@@ -82,8 +82,8 @@ void WFileData::buOk_Action() {
         return;
     }
     // A file that could not be written keeps the dialog open for another try.
-    if (File_Actions::SaveMemory(g)) close();
+    if (File_Actions::SaveMemory(g)) accept();
 }
 
-// Escape reaches QDialog::reject, which closes the dialog like Cancel.
-void WFileData::buCancel_Action() { close(); }
+// Escape reaches reject() too, as the Cancel button.
+void WFileData::buCancel_Action() { reject(); }

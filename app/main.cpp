@@ -37,7 +37,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("3.1.1"));
     App app;
     DesktopWiring::Install(app);
-    app.Event_Open(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    try {
+        app.Event_Open(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    } catch (const std::exception& ex) {
+        app.Event_UnhandledException(QStringLiteral("Start-up error"), QString::fromUtf8(ex.what()));
+    }
     const int rc = qapp.exec();
     app.RequestQuit();  // a quit the platform asked for directly
     return rc;

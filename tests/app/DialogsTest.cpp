@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "app/App.h"
@@ -50,7 +51,8 @@ TEST_F(DialogsTest, SaveDialogNeedsOneGroup) {
 TEST_F(DialogsTest, FileSaveTicksEveryBoxOfANewDialog) {
     WFileData* d = WFileData::Show();
     d->cbStk->setChecked(false);
-    d->buCancel_Action();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(d, &escape);
     QApplication::processEvents();
     EXPECT_EQ(saves, 0);
     ASSERT_EQ(WFileData::Instance(), nullptr);
