@@ -66,6 +66,9 @@ TEST_F(WiringTest, TypingReachesTheCalculator) {
     KeyInput::pressKey = [&](int k) { pressed.push_back(k); };
     type("\t");  // a calculator key, not a focus move
     type("\b");
+    // A command key is a menu shortcut, never a calculator key.
+    QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    QApplication::sendEvent(app->mainWindow()->efKeyInput(), &ctrlC);
     KeyInput::pressKey = [](int) {};
     EXPECT_EQ(pressed, (std::vector<int>{28, 29}));
 }
@@ -77,6 +80,12 @@ TEST_F(WiringTest, ResetEmptiesTheTapeAndQuitWritesItBack) {
     QFile tape(QDir(folder()).filePath("PaperData.txt"));
     ASSERT_TRUE(tape.open(QIODevice::ReadOnly));
     EXPECT_TRUE(tape.readAll().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Settings.txt")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+}
+
+TEST_F(WiringTest, ClosingTheWindowQuitsAndWritesTheFiles) {
+    app->mainWindow()->close();
     EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Settings.txt")));
     EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
 }
