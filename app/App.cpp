@@ -21,7 +21,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
-#include "settings/DisplayColour.h"
+#include "face/FaceColours.h"
 
 namespace {
 App* theApp = nullptr;
@@ -118,7 +118,7 @@ void App::Event_Open(const QString& appDataRoot) {
                        QStringLiteral("the calculator starts with a blank memory."), memoryBlocked_);
     }
     panels.updateKeyTooltips();
-    Global_Variables::colorDsp = DisplayColour::FromBrightness(Settings_Vars::iDspBrth);
+    Global_Variables::colorDsp = FaceColours::DisplayColour(Settings_Vars::iDspBrth);
     Global_Variables::colorBkgnd = 0x464646;
     Global_Variables::colorFrm = 0x969696;
     Calculator::DisplayX();

@@ -17,7 +17,7 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
-#include "settings/DisplayColour.h"
+#include "face/FaceColours.h"
 #include "settings/KeyEquivContainer.h"
 #include "settings/SettingsHost.h"
 
@@ -357,7 +357,7 @@ void SettingsWindow::buDefault_Action() {
 void SettingsWindow::ppDspBrght_Change() {
     // No item (a stored brightness of 0) writes back 0.
     Settings_Vars::iDspBrth = ppDspBrght->currentIndex() + 1;
-    Global_Variables::colorDsp = DisplayColour::FromBrightness(Settings_Vars::iDspBrth);
+    Global_Variables::colorDsp = FaceColours::DisplayColour(Settings_Vars::iDspBrth);
     SettingsHost* host = settingsHost();
     host->RedrawBackFrame();
     host->RedrawDisplay();

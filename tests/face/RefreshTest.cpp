@@ -17,6 +17,9 @@ TEST(DisplayColour, FollowsTheBrightness) {
     const std::uint32_t expected[] = {0x69735A, 0x747F64, 0x808C6E, 0x8C9978, 0x97A682,
                                       0xA3B28C, 0xAEBF96, 0xBACCA0, 0xC6D9AA, 0xD2E6B4};
     for (int b = 0; b <= 9; ++b) EXPECT_EQ(FaceColours::DisplayColour(b), expected[b]) << b;
+    // A brightness from a damaged file is held to 0..9.
+    EXPECT_EQ(FaceColours::DisplayColour(1000000), expected[9]);
+    EXPECT_EQ(FaceColours::DisplayColour(-1000000), expected[0]);
     EXPECT_EQ(FaceColours::DisplayColour(0), FaceColours::kOffColour);
 }
 

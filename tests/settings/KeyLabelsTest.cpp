@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/DisplayColour.h"
 #include "settings/KeyLabels.h"
 
 namespace {
@@ -25,20 +24,6 @@ TEST(KeyLabelsTest, TableHoldsTheEditorsNamesExactly) {
     }
     for (std::int64_t code : {-1, 0, 4, 7, 14, 26, 28, 31, 128, 200, 0x2190})
         EXPECT_FALSE(table.count(code)) << code;
-}
-
-TEST(DisplayColourTest, BrightnessGivesTheNineDisplayColours) {
-    const std::uint32_t expected[] = {
-        0x69735A,  // 0: (105,115,90)
-        0x747F64, 0x808C6E, 0x8C9978, 0x97A682, 0xA3B28C, 0xAEBF96, 0xBACCA0, 0xC6D9AA, 0xD2E6B4,
-    };
-    for (std::int64_t b = 0; b <= 9; ++b)
-        EXPECT_EQ(DisplayColour::FromBrightness(b), expected[b]) << "brightness " << b;
-}
-
-TEST(DisplayColourTest, WildBrightnessStaysAColour) {
-    EXPECT_EQ(DisplayColour::FromBrightness(1000000), 0xFFFFFFu);
-    EXPECT_EQ(DisplayColour::FromBrightness(-1000000), 0u);
 }
 
 }  // namespace
