@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QTextToSpeech>
 #include <QUrl>
@@ -48,6 +49,7 @@ void QtPlatform::speakNext() {
 
 void QtPlatform::ShowStopMessage(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString(), BoxText(text), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));  // not the toolkit's "OK"
     box.exec();
 }
 
