@@ -49,12 +49,21 @@ bool KeyField::event(QEvent* e) {
 }
 
 void KeyField::keyPressEvent(QKeyEvent* e) {
-    if (const auto code = keyCode(e)) KeyInput::KeyDown(*code);
+    if (const auto code = keyCode(e)) {
+        held_.insert(e->key(), *code);
+        KeyInput::KeyDown(*code);
+    }
     e->accept();  // nothing typed ever enters the field
 }
 
 void KeyField::keyReleaseEvent(QKeyEvent* e) {
-    if (const auto code = keyCode(e)) KeyInput::KeyUp(*code);
+    if (const auto it = held_.find(e->key()); it != held_.end()) {
+        const std::int64_t code = *it;
+        held_.erase(it);
+        KeyInput::KeyUp(code);
+    } else if (const auto code = keyCode(e)) {
+        KeyInput::KeyUp(*code);
+    }
     e->accept();
 }
 

@@ -2,6 +2,7 @@
 // The main window: the face at its top left, the tape to its right and the
 // memory view below it, all sized from one size factor; and the hidden key
 // field through which typing reaches the calculator.
+#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -25,6 +26,12 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    // The character code each held key was pressed with: its release may
+    // carry another text (the shift let go first, or none at all), and must
+    // release the calculator key that the press pressed.
+    QHash<int, std::int64_t> held_;
 };
 
 class MainWindow : public QMainWindow {

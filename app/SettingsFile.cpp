@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -167,28 +168,38 @@ ReadOutcome ReadText(const QByteArray& text) {
 QByteArray WriteText() {
     auto str = [](const std::string& s) { return QJsonValue(QString::fromStdString(s)); };
     auto num = [](std::int64_t n) { return QJsonValue(static_cast<qint64>(n)); };
-    QJsonObject o;
-    o.insert(QStringLiteral("ANGL"), str(Global_Variables::angMode));
-    o.insert(QStringLiteral("BCLK"), Settings_Vars::bClickSnd);
-    o.insert(QStringLiteral("BEFX"), Settings_Vars::bEffSnd);
-    o.insert(QStringLiteral("FAST"), Settings_Vars::bFast);
-    o.insert(QStringLiteral("HIGH"), Settings_Vars::bHilight);
-    o.insert(QStringLiteral("ONKEY"), Settings_Vars::bOnKeyQuit);
-    o.insert(QStringLiteral("PRGIN"), Settings_Vars::bPrgIns);
-    o.insert(QStringLiteral("SPEAK"), Settings_Vars::bSpeak);
-    o.insert(QStringLiteral("TRACE"), Settings_Vars::bTrace);
-    o.insert(QStringLiteral("DSEP"), str(Settings_Vars::decSep));
-    o.insert(QStringLiteral("FIXM"), str(Settings_Vars::fixMode));
-    o.insert(QStringLiteral("VCLK"), num(Settings_Vars::iClickVol));
-    o.insert(QStringLiteral("BRGH"), num(Settings_Vars::iDspBrth));
-    o.insert(QStringLiteral("VEFX"), num(Settings_Vars::iEffVol));
-    o.insert(QStringLiteral("DECS"), num(Settings_Vars::nDecs));
-    o.insert(QStringLiteral("NDIG"), num(Settings_Vars::nDigits));
-    o.insert(QStringLiteral("WScale"), Global_Variables::scrScale);
-    o.insert(QStringLiteral("WTape"), Global_Variables::bWinTape);
-    o.insert(QStringLiteral("WMem"), Global_Variables::bWinMem);
-    o.insert(QStringLiteral("KEQU"), str(KeyMapText(Settings_Vars::keyAsciiEquiv)));
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    // Written member by member: a JSON object would sort its names, and the
+    // file keeps them in this order with the keyboard map last.
+    const std::pair<const char*, QJsonValue> members[] = {
+        {"ANGL", str(Global_Variables::angMode)},
+        {"BCLK", Settings_Vars::bClickSnd},
+        {"BEFX", Settings_Vars::bEffSnd},
+        {"FAST", Settings_Vars::bFast},
+        {"HIGH", Settings_Vars::bHilight},
+        {"ONKEY", Settings_Vars::bOnKeyQuit},
+        {"PRGIN", Settings_Vars::bPrgIns},
+        {"SPEAK", Settings_Vars::bSpeak},
+        {"TRACE", Settings_Vars::bTrace},
+        {"DSEP", str(Settings_Vars::decSep)},
+        {"FIXM", str(Settings_Vars::fixMode)},
+        {"VCLK", num(Settings_Vars::iClickVol)},
+        {"BRGH", num(Settings_Vars::iDspBrth)},
+        {"VEFX", num(Settings_Vars::iEffVol)},
+        {"DECS", num(Settings_Vars::nDecs)},
+        {"NDIG", num(Settings_Vars::nDigits)},
+        {"WScale", Global_Variables::scrScale},
+        {"WTape", Global_Variables::bWinTape},
+        {"WMem", Global_Variables::bWinMem},
+        {"KEQU", str(KeyMapText(Settings_Vars::keyAsciiEquiv))},
+    };
+    QByteArray text = "{";
+    for (const auto& [name, value] : members) {
+        if (text.size() > 1) text += ',';
+        // The JSON writer's own text of the value, escapes included.
+        const QByteArray one = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        text += '"' + QByteArray(name) + "\":" + one.mid(1, one.size() - 2);
+    }
+    return text + '}';
 }
 
 ReadOutcome Read() {

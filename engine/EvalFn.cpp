@@ -179,6 +179,20 @@ bool FnSearch::PassStart() {
     return !Interrupted();
 }
 
+std::int64_t FnSearch::EvalWithRetries(double& p, double& fp, double direction, double firstStep) const {
+    fp = Eval(p);
+    double step = firstStep;
+    std::int64_t retries = 0;
+    while (bError && retries < 1000 && !Interrupted()) {
+        bError = false;
+        p += direction * step;
+        fp = Eval(p);
+        step *= 10.0;
+        ++retries;
+    }
+    return retries;
+}
+
 bool FnSearch::Interrupted() const { return StopRequested(); }
 
 void FnSearch::ReportInterrupted() const {

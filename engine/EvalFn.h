@@ -41,6 +41,10 @@ public:
     void RestoreCaller();
 
     double Eval(double x) const { return EvalFnLabel(entry_, x); }
+    // f(p) into fp, moving p in the given direction by a step that starts at
+    // firstStep and grows tenfold while the function fails there; returns
+    // the number of retries.
+    std::int64_t EvalWithRetries(double& p, double& fp, double direction, double firstStep) const;
     // Shows the running indicator when no program runs.
     void ShowRunning() const;
     // The start of a main-loop pass: blink and yield every sixth pass when

@@ -16,21 +16,8 @@ namespace Calculator {
 namespace {
 using Global_Variables::bError;
 
-// f(p), moving p by a growing step while the function fails there;
-// returns the number of retries.
-std::int64_t evalWithRetries(const FnSearch& fs, double& p, double& fp, double direction) {
-    fp = fs.Eval(p);
-    double step = 1e-99;
-    std::int64_t retries = 0;
-    while (bError && retries < 1000 && !fs.Interrupted()) {
-        bError = false;
-        p += direction * step;
-        fp = fs.Eval(p);
-        step *= 10.0;
-        ++retries;
-    }
-    return retries;
-}
+// The first step of the retries at a starting point where the function fails.
+constexpr double kRetryStep = 1e-99;
 }  // namespace
 
 void Key4220() {
@@ -77,9 +64,9 @@ void Key4220() {
     // upper limit's evaluations must not clear it.
     double fa = 0.0;
     double fb = 0.0;
-    evalWithRetries(fs, lo, fa, 1.0);
+    fs.EvalWithRetries(lo, fa, 1.0, kRetryStep);
     std::int64_t retriesHi = 0;
-    if (!bError && !fs.Interrupted()) retriesHi = evalWithRetries(fs, hi, fb, -1.0);
+    if (!bError && !fs.Interrupted()) retriesHi = fs.EvalWithRetries(hi, fb, -1.0, kRetryStep);
     if (fs.Interrupted()) {
         interrupted();
         return;

@@ -20,21 +20,8 @@ void fail(const char* msg) {
     Global_Variables::errMsg = msg;
 }
 
-// f(p), moving p by a growing step while the function fails there;
-// returns the number of retries.
-std::int64_t evalWithRetries(const FnSearch& fs, double& p, double& fp, double direction) {
-    fp = fs.Eval(p);
-    double step = 1e-20;
-    std::int64_t retries = 0;
-    while (bError && retries < 1000 && !fs.Interrupted()) {
-        bError = false;
-        p += direction * step;
-        fp = fs.Eval(p);
-        step *= 10.0;
-        ++retries;
-    }
-    return retries;
-}
+// The first step of the retries at a starting point where the function fails.
+constexpr double kRetryStep = 1e-20;
 }  // namespace
 
 void Key4210() {
@@ -59,9 +46,9 @@ void Key4210() {
     // the second estimate's evaluations must not clear it.
     double fa = 0.0;
     double fb = 0.0;
-    evalWithRetries(fs, a, fa, 1.0);
+    fs.EvalWithRetries(a, fa, 1.0, kRetryStep);
     std::int64_t retriesB = 0;
-    if (!bError && !fs.Interrupted()) retriesB = evalWithRetries(fs, b, fb, -1.0);
+    if (!bError && !fs.Interrupted()) retriesB = fs.EvalWithRetries(b, fb, -1.0, kRetryStep);
     if (fs.Interrupted()) {
         fs.RestoreCaller();
         fs.ReportInterrupted();

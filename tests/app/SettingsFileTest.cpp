@@ -83,6 +83,18 @@ TEST_F(SettingsFileTest, WrittenTextNamesEveryMemberAndTheKeyMap) {
     EXPECT_FALSE(SettingsFile::WriteText().endsWith('\n'));
 }
 
+TEST_F(SettingsFileTest, MembersAreWrittenInTheirOrderWithTheMapLast) {
+    Global_Variables::scrScale = 0.3;
+    Settings_Vars::keyAsciiEquiv = {{43, 31}, {34, 2}};
+    Global_Variables::angMode = "D\"G";
+    EXPECT_EQ(SettingsFile::WriteText().toStdString(),
+              R"({"ANGL":"D\"G","BCLK":true,"BEFX":true,"FAST":false,"HIGH":true,"ONKEY":false,"PRGIN":true,)"
+              R"("SPEAK":false,"TRACE":false,"DSEP":".","FIXM":"FIX","VCLK":100,"BRGH":9,"VEFX":50,"DECS":4,)"
+              R"("NDIG":10,"WScale":0.3,"WTape":false,"WMem":false,"KEQU":"34=2//43=31"})");
+    ASSERT_EQ(SettingsFile::ReadText(SettingsFile::WriteText()), ReadOutcome::Read);
+    EXPECT_EQ(Global_Variables::angMode, "D\"G");
+}
+
 TEST_F(SettingsFileTest, MissingMembersKeepTheirValues) {
     ASSERT_EQ(SettingsFile::ReadText(R"({"DSEP":","})"), ReadOutcome::Read);
     EXPECT_EQ(Settings_Vars::decSep, ",");

@@ -73,6 +73,22 @@ TEST_F(WiringTest, TypingReachesTheCalculator) {
     EXPECT_EQ(pressed, (std::vector<int>{28, 29}));
 }
 
+TEST_F(WiringTest, AReleaseLetsGoOfTheKeyItsPressPressed) {
+    std::vector<int> released;
+    KeyInput::releaseKey = [&](int k) { released.push_back(k); };
+    QWidget* field = app->mainWindow()->efKeyInput();
+    // Shift let go before the letter: the release of "R" (R/S) reads "r"
+    // (RCL), or carries no text at all.
+    for (const QString& releaseText : {QStringLiteral("r"), QString()}) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_R, Qt::ShiftModifier, QStringLiteral("R"));
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_R, Qt::NoModifier, releaseText);
+        QApplication::sendEvent(field, &down);
+        QApplication::sendEvent(field, &up);
+    }
+    KeyInput::releaseKey = [](int) {};
+    EXPECT_EQ(released, (std::vector<int>{25, 25}));
+}
+
 TEST_F(WiringTest, ResetEmptiesTheTapeAndQuitWritesItBack) {
     app->_mEditReset_Action();
     EXPECT_EQ(TapeContainer::getInstance()->rowCount(), 0);
