@@ -242,8 +242,11 @@ void MemoryContainer::Event_Close() {
 }
 
 void MemoryContainer::paintEvent(QPaintEvent*) {
-    // A new display brightness reaches the index field at the next repaint;
-    // the lists read the colour as they paint.
+    // A new display brightness reaches the lists and the index field at the
+    // panel's next repaint. The lists read the colour as they paint, but a
+    // repaint of the panel does not reach them by itself: they cover their
+    // area with their own background.
+    for (QTableWidget* t : {lbPrg_, lbReg_, lbStk_}) t->viewport()->update();
     ApplyDisplayColour();
 }
 

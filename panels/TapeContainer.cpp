@@ -125,6 +125,13 @@ void TapeContainer::resizeEvent(QResizeEvent*) {
     buClear_->setGeometry(w - 60, h - 40, 50, 30);
 }
 
+// A repaint of the panel (a new display brightness) repaints the list too,
+// whose cells take the display colour; the list covers its area with its own
+// background, so the panel's repaint does not reach it by itself.
+void TapeContainer::paintEvent(QPaintEvent*) {
+    lbList_->viewport()->update();
+}
+
 void TapeContainer::AddRow(const QString& keystroke, const QString& display) {
     const int row = lbList_->rowCount();
     lbList_->insertRow(row);

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "engine/Calculator.h"
@@ -236,6 +237,33 @@ TEST_F(MemoryViewTest, TheCurrentProgramLineIsPaintedMarked) {
     EXPECT_EQ(colourAt(1), QColor(0, 0, 200));
     EXPECT_EQ(colourAt(2), QColor::fromRgb(Global_Variables::colorDsp));
     EXPECT_EQ(colourAt(0), QColor::fromRgb(Global_Variables::colorDsp));
+}
+
+// Counts the paints of a widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A new brightness asks the panel to repaint; its lists must follow.
+TEST_F(MemoryViewTest, ARepaintOfThePanelRepaintsItsListsAndTheIndexField) {
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    PaintCounter prg, reg, stk;
+    view.lbPrg()->viewport()->installEventFilter(&prg);
+    view.lbReg()->viewport()->installEventFilter(&reg);
+    view.lbStk()->viewport()->installEventFilter(&stk);
+    Global_Variables::colorDsp = 0xD2E6B4;
+    view.update();
+    QTest::qWait(50);
+    EXPECT_GT(prg.paints, 0);
+    EXPECT_GT(reg.paints, 0);
+    EXPECT_GT(stk.paints, 0);
+    EXPECT_EQ(view.tfIdx()->palette().color(QPalette::Base), QColor(0xD2, 0xE6, 0xB4));
+    view.hide();
 }
 
 TEST_F(MemoryViewTest, TheBackgroundsTakeTheirColourWhenThePanelOpens) {

@@ -247,6 +247,25 @@ TEST_F(TapeTest, TheFrameTakesTheFrameColourWhenThePanelOpens) {
     EXPECT_EQ(tapePanel.buTrace()->frameColor, QColor::fromRgb(Global_Variables::colorFrm));
 }
 
+// A new brightness asks the panel to repaint; its list, whose cells take the
+// display colour, must follow.
+TEST_F(TapeTest, ARepaintOfThePanelRepaintsItsList) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    tapePanel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tapePanel));
+    tapePanel.lbList()->viewport()->installEventFilter(&counter);
+    tapePanel.update();
+    QTest::qWait(50);
+    EXPECT_GT(counter.paints, 0);
+    tapePanel.hide();
+}
+
 TEST_F(TapeTest, TheTraceButtonShowsItsGreenCapWhileTracing) {
     buToolMaster* trace = tapePanel.buTrace();
     EXPECT_FALSE(trace->pNormal.isNull());
