@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "engine/Global_Methods.h"
@@ -76,6 +77,14 @@ WAbout::WAbout(QWidget* parent) : QDialog(parent) {
 void WAbout::Event_Open() {
     lbTitle->setText(QString::fromStdString(Global_Variables::appName) + QStringLiteral(" v") +
                      QApplication::applicationVersion());
+}
+
+void WAbout::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 WAbout* WAbout::Show(QWidget* parent) {

@@ -40,6 +40,10 @@ public:
 
     void Event_Open();
 
+protected:
+    // Escape does not dismiss it: "Close" is the only way out.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     explicit WAbout(QWidget* parent);
     static QPointer<WAbout> instance_;

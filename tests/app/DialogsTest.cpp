@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "app/App.h"
 #include "app/File_Actions.h"
@@ -72,6 +73,7 @@ TEST_F(DialogsTest, AboutTitleAndLinks) {
     WAbout::openUrl = [&](const QUrl& u) { opened.push_back(u); };
     Settings_Vars::bClickSnd = false;
     WAbout* w = WAbout::Show();
+    QPointer<WAbout> gone = w;
     EXPECT_EQ(w->lbTitle->text(), "Norvik-QX9 v3.1.1");
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -85,8 +87,13 @@ TEST_F(DialogsTest, AboutTitleAndLinks) {
     EXPECT_EQ(opened[0].scheme(), "mailto");
     EXPECT_EQ(opened[1].toString().toStdString(), Global_Variables::appWebPage);
     EXPECT_TRUE(platform.sounds.empty());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
     w->buClose->click();
     QApplication::processEvents();
+    EXPECT_TRUE(gone.isNull());
     WAbout::openUrl = [](const QUrl&) {};
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "engine/Calculator.h"
@@ -238,12 +239,43 @@ TEST_F(MemoryViewTest, TheCurrentProgramLineIsPaintedMarked) {
     EXPECT_EQ(colourAt(0), QColor::fromRgb(Global_Variables::colorDsp));
 }
 
+// Counts the paints of a widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A new brightness asks the panel to repaint; its lists must follow.
+TEST_F(MemoryViewTest, ARepaintOfThePanelRepaintsItsListsAndTheIndexField) {
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    PaintCounter prg, reg, stk;
+    view.lbPrg()->viewport()->installEventFilter(&prg);
+    view.lbReg()->viewport()->installEventFilter(&reg);
+    view.lbStk()->viewport()->installEventFilter(&stk);
+    Global_Variables::colorDsp = 0xD2E6B4;
+    view.update();
+    QTest::qWait(50);
+    EXPECT_GT(prg.paints, 0);
+    EXPECT_GT(reg.paints, 0);
+    EXPECT_GT(stk.paints, 0);
+    EXPECT_EQ(view.tfIdx()->palette().color(QPalette::Base), QColor(0xD2, 0xE6, 0xB4));
+    view.hide();
+}
+
 TEST_F(MemoryViewTest, TheBackgroundsTakeTheirColourWhenThePanelOpens) {
     for (const char* name : {"bckPrg", "bckStkFin", "bckReg"}) {
         const QImage image = view.findChild<QWidget*>(name)->grab().toImage();
         EXPECT_EQ(image.pixelColor(100, 250), QColor::fromRgb(Global_Variables::colorBkgnd)) << name;
         EXPECT_EQ(image.pixelColor(0, 250), QColor(Qt::black)) << name;
     }
+    // And so they are on the panel itself, below the lists.
+    const QImage panel = view.grab().toImage();
+    for (const QPoint p : {QPoint(100, 295), QPoint(295, 295), QPoint(700, 295)})
+        EXPECT_EQ(panel.pixelColor(p), QColor::fromRgb(Global_Variables::colorBkgnd)) << p.x();
 }
 
 TEST_F(MemoryViewTest, EveryControlHasItsName) {

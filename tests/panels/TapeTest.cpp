@@ -244,7 +244,28 @@ TEST_F(TapeTest, TheFrameTakesTheFrameColourWhenThePanelOpens) {
     const QImage image = frame->grab().toImage();
     EXPECT_EQ(image.pixelColor(100, 100), QColor::fromRgb(Global_Variables::colorFrm));
     EXPECT_EQ(image.pixelColor(0, 100), QColor(Qt::black));  // its border
+    // And so it is on the panel itself, between the list and the buttons.
+    EXPECT_EQ(tapePanel.grab().toImage().pixelColor(100, 455), QColor::fromRgb(Global_Variables::colorFrm));
     EXPECT_EQ(tapePanel.buTrace()->frameColor, QColor::fromRgb(Global_Variables::colorFrm));
+}
+
+// A new brightness asks the panel to repaint; its list, whose cells take the
+// display colour, must follow.
+TEST_F(TapeTest, ARepaintOfThePanelRepaintsItsList) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    tapePanel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tapePanel));
+    tapePanel.lbList()->viewport()->installEventFilter(&counter);
+    tapePanel.update();
+    QTest::qWait(50);
+    EXPECT_GT(counter.paints, 0);
+    tapePanel.hide();
 }
 
 TEST_F(TapeTest, TheTraceButtonShowsItsGreenCapWhileTracing) {
