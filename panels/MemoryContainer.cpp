@@ -20,22 +20,19 @@ constexpr int kDesignW = 850;
 constexpr int kDesignH = 300;
 const char* const kPlaceHolder = "+8,888,888,888,888.000";
 
+// A style sheet that draws the border also decides the fill (the palette's
+// is then not drawn), so the fill colour goes into the sheet as well.
+void SetFill(QFrame* f, const QColor& c) {
+    f->setStyleSheet(QString("QFrame#%1 { background-color: %2; border: 1px solid black; }")
+                         .arg(f->objectName(), c.name()));
+}
+
 QFrame* MakeRect(QWidget* parent, const char* name, const QRect& r) {
     auto* f = new QFrame(parent);
     f->setObjectName(name);
     f->setGeometry(r);
-    f->setAutoFillBackground(true);
-    f->setStyleSheet(QString("QFrame#%1 { border: 1px solid black; }").arg(name));
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, QColor(150, 150, 150));
-    f->setPalette(pal);
+    SetFill(f, QColor(150, 150, 150));
     return f;
-}
-
-void SetFill(QFrame* f, const QColor& c) {
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, c);
-    f->setPalette(pal);
 }
 
 QLabel* MakeCaption(QWidget* parent, const char* name, const char* text, const QRect& r) {

@@ -30,6 +30,13 @@ QColor FrameColour() {
     return QColor::fromRgb(Global_Variables::colorFrm);
 }
 
+// A style sheet that draws the border also decides the fill (the palette's
+// is then not drawn), so the fill colour goes into the sheet as well.
+void SetFill(QFrame* f, const QColor& c) {
+    f->setStyleSheet(QString("QFrame#%1 { background-color: %2; border: 1px solid black; }")
+                         .arg(f->objectName(), c.name()));
+}
+
 void ShowMessage(const QString& text) {
     Global_Variables::objPlatform->ShowMessage(text.toStdString());
 }
@@ -54,11 +61,7 @@ void TapeContainer::Layout() {
 void TapeContainer::CreateControls() {
     bckRect_ = new QFrame(this);
     bckRect_->setObjectName("bckRect");
-    bckRect_->setAutoFillBackground(true);
-    bckRect_->setStyleSheet("QFrame#bckRect { border: 1px solid black; }");
-    QPalette white = bckRect_->palette();
-    white.setColor(QPalette::Window, Qt::white);  // until the panel opens
-    bckRect_->setPalette(white);
+    SetFill(bckRect_, Qt::white);  // until the panel opens
 
     auto makeLabel = [this](const char* name, const char* text) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
@@ -180,9 +183,7 @@ QString TapeContainer::FilePath() const {
 }
 
 void TapeContainer::Event_Open() {
-    QPalette pal = bckRect_->palette();
-    pal.setColor(QPalette::Window, FrameColour());
-    bckRect_->setPalette(pal);
+    SetFill(bckRect_, FrameColour());
     for (buToolMaster* b : {buPrintDsp_, buTrace_, buCopy_, buClear_}) {
         b->frameColor = FrameColour();
         b->update();

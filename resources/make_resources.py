@@ -85,8 +85,8 @@ def polygon(points, colour):
     return f'  <polygon points="{pts}" fill="{colour}"/>\n'
 
 
-def glyph_svg(spec):
-    segs, _, diag = spec.partition("/")
+def glyph_svg(shape):
+    segs, _, diag = shape.partition("/")
     body = "".join(polygon(SEGMENTS[s], SEG) for s in segs)
     if diag:
         body += polygon(DIAGONALS[diag], SEG)
@@ -299,8 +299,8 @@ def sounds():
 
 
 def main():
-    for name, spec in GLYPHS.items():
-        write(name + ".svg", glyph_svg(spec))
+    for name, shape in GLYPHS.items():
+        write(name + ".svg", glyph_svg(shape))
     write("dpoint.svg", mark_svg(False))
     write("dcoma.svg", mark_svg(True))
     write("DspFrm.svg", frame_svg())

@@ -272,6 +272,10 @@ TEST_F(MemoryViewTest, TheBackgroundsTakeTheirColourWhenThePanelOpens) {
         EXPECT_EQ(image.pixelColor(100, 250), QColor::fromRgb(Global_Variables::colorBkgnd)) << name;
         EXPECT_EQ(image.pixelColor(0, 250), QColor(Qt::black)) << name;
     }
+    // And so they are on the panel itself, below the lists.
+    const QImage panel = view.grab().toImage();
+    for (const QPoint p : {QPoint(100, 295), QPoint(295, 295), QPoint(700, 295)})
+        EXPECT_EQ(panel.pixelColor(p), QColor::fromRgb(Global_Variables::colorBkgnd)) << p.x();
 }
 
 TEST_F(MemoryViewTest, EveryControlHasItsName) {

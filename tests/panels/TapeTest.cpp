@@ -244,6 +244,8 @@ TEST_F(TapeTest, TheFrameTakesTheFrameColourWhenThePanelOpens) {
     const QImage image = frame->grab().toImage();
     EXPECT_EQ(image.pixelColor(100, 100), QColor::fromRgb(Global_Variables::colorFrm));
     EXPECT_EQ(image.pixelColor(0, 100), QColor(Qt::black));  // its border
+    // And so it is on the panel itself, between the list and the buttons.
+    EXPECT_EQ(tapePanel.grab().toImage().pixelColor(100, 455), QColor::fromRgb(Global_Variables::colorFrm));
     EXPECT_EQ(tapePanel.buTrace()->frameColor, QColor::fromRgb(Global_Variables::colorFrm));
 }
 
