@@ -156,6 +156,9 @@ void MainWindow::Event_Open() {
     double& scale = Global_Variables::scrScale;
     scale = std::max(MainLayout::kMinScale, std::min(MainLayout::kMaxScale, scale));
     const auto face = MainLayout::Compute(scale, false, false);
+    // Sized for the face alone first: that is no drag by the user, which
+    // would take a scale from it (and, with panels shown, a smaller one).
+    wanted_ = face.window;
     resize(face.window.width(), face.window.height() + menuBarHeight());
     move(MainLayout::StartPosition(AvailableArea(), size()));
     UpdateLayout();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -72,6 +74,27 @@ TEST_F(StartupTest, StoredSettingsAndMemoryAreRestored) {
     EXPECT_EQ(tape->geometry(), QRect(720, 0, 250, 720));
     EXPECT_TRUE(memory->isVisible());
     EXPECT_TRUE(Global_Variables::bWinMem);
+}
+
+// The window's own resizing while it opens is no drag by the user: the
+// stored scale stands, with or without the panels shown.
+TEST_F(StartupTest, TheWindowOpensAtTheStoredScale) {
+    const std::pair<const char*, QRect> cases[] = {
+        {R"({"WScale":0.3,"WTape":true})", QRect(0, 0, 720, 420)},
+        {R"({"WScale":0.3,"WTape":true,"WMem":true})", QRect(0, 0, 720, 420)},
+        {R"({"WScale":0.35})", QRect(0, 0, 840, 489)},
+    };
+    for (const auto& [settings, faceRect] : cases) {
+        writeData("Settings.txt", settings);
+        const double stored = QJsonDocument::fromJson(settings).object().value("WScale").toDouble();
+        App app;
+        QWidget* face = new QWidget;
+        app.panels.face = [face] { return face; };
+        start(app);
+        QApplication::processEvents();
+        EXPECT_EQ(Global_Variables::scrScale, stored) << settings;
+        EXPECT_EQ(face->geometry(), faceRect) << settings;
+    }
 }
 
 TEST_F(StartupTest, TracingWithoutTheTapeLeavesPrintingOff) {
