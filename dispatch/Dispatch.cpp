@@ -24,6 +24,11 @@ KeyboardHost* host = &defaultHost;
 ApplicationHost* appHost = &defaultAppHost;
 // The key whose press stopped a search: its release does nothing.
 int stopKey = -1;
+// A press is being handled. A search or a message box inside it lets the
+// event loop run, so a mouse release can arrive before the press is done:
+// that release is owed and runs when the press ends.
+bool pressInProgress = false;
+int owedRelease = -1;
 
 // Key index -> key code, fixed by the face layout.
 constexpr std::array<int, 39> kKeyCodes = {
@@ -127,8 +132,15 @@ void kbdDown(int keyIndex) {
     if (Global_Variables::bOFF && code != 41) return;
 
     host->SetKeyDown(keyIndex, true);
+    pressInProgress = true;
     Branch(code);
+    pressInProgress = false;
     if (!press.keepKeyboard) host->RedrawKeyboard();
+    if (owedRelease >= 0) {
+        const int owed = owedRelease;
+        owedRelease = -1;
+        kbdUp(owed);
+    }
 }
 
 void kbdUp(int keyIndex) {
@@ -137,7 +149,15 @@ void kbdUp(int keyIndex) {
         stopKey = -1;
         return;
     }
+    if (pressInProgress) {
+        owedRelease = keyIndex;
+        return;
+    }
     host->SetKeyDown(keyIndex, false);
+    // A search inside a program run: the run's end refreshes the face, and
+    // an error must not be shown (and cleared) while the search still
+    // evaluates its function.
+    if (Calculator::SearchActive()) return;
     if (Global_Variables::buUpEvent) CompleteOnRelease();
     Global_Variables::objCalc->UpdateDisplay();
     host->RedrawKeyboard();

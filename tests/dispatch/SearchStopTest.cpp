@@ -56,3 +56,39 @@ TEST_F(SearchStopTest, AKeyPressStopsTheSearchAndIsOtherwiseIgnored) {
     }
 }
 }  // namespace
+
+// With the mouse the release of the key that started the search arrives
+// while the search still runs (it lets the event loop run): the release
+// waits for the press to finish, so the face shows the result.
+TEST_F(SearchStopTest, ReleaseDuringTheSearchWaitsForTheResult) {
+    Keys("0 ENTER 2 f ÷");
+    int updatesDuringSearch = -1;
+    pressing.onYield = [this, &updatesDuringSearch] {
+        Up("A");
+        updatesDuringSearch = face.updates;
+    };
+    const int before = face.updates;
+    host.calls.clear();
+    Down("A");
+    EXPECT_EQ(updatesDuringSearch, before);  // nothing redrawn mid-search
+    EXPECT_EQ(face.updates, before + 1);     // the release ran after the press
+    EXPECT_EQ(Count(host.calls, "up:" + std::to_string(KeyIndex("A"))), 1);
+    EXPECT_NEAR(X(), 1.41421356237, 1e-9);
+}
+
+// A release while a program's search runs (no press in progress) only
+// draws the key released: an error the function has just raised is the
+// search's to handle, not shown and cleared under it.
+TEST_F(SearchStopTest, ReleaseDuringARunsSearchOnlyDrawsTheKey) {
+    Calculator::BeginSearch();
+    Global_Variables::bError = true;
+    const int before = face.updates;
+    host.calls.clear();
+    Up("5");
+    Calculator::EndSearch();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"up:5"});
+    EXPECT_EQ(face.updates, before);
+    EXPECT_TRUE(Global_Variables::bError);
+    EXPECT_TRUE(pressing.stopMessages.empty());
+    Global_Variables::bError = false;
+}
