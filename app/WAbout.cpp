@@ -14,7 +14,7 @@ std::function<void(const QUrl&)> WAbout::openUrl = [](const QUrl& u) { QDesktopS
 
 LinkLabel::LinkLabel(const QString& text, QUrl t, QWidget* parent) : QLabel(text, parent), target(std::move(t)) {
     QFont f = font();
-    f.setPointSize(18);
+    f.setPixelSize(18);
     f.setBold(true);
     f.setUnderline(true);
     setFont(f);
@@ -51,7 +51,7 @@ WAbout::WAbout(QWidget* parent) : QDialog(parent) {
     lbTitle->setGeometry(20, 10, 410, 43);
     lbTitle->setAlignment(Qt::AlignCenter);
     QFont tf = lbTitle->font();
-    tf.setPointSize(24);
+    tf.setPixelSize(24);
     tf.setBold(true);
     lbTitle->setFont(tf);
     auto* group = new QGroupBox(this);
@@ -68,7 +68,7 @@ WAbout::WAbout(QWidget* parent) : QDialog(parent) {
     buClose->setGeometry(350, 275, 80, 25);
     buClose->setFocusPolicy(Qt::NoFocus);
     QFont bf = buClose->font();
-    bf.setPointSize(14);
+    bf.setPixelSize(14);
     buClose->setFont(bf);
     connect(buClose, &QPushButton::clicked, this, &QDialog::close);
     Event_Open();

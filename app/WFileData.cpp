@@ -14,7 +14,7 @@ QCheckBox* box(QWidget* parent, const char* name, const QString& caption, int to
     b->setObjectName(QLatin1String(name));
     b->setGeometry(30, top, 150, 20);
     QFont f = b->font();
-    f.setPointSize(14);
+    f.setPixelSize(14);
     b->setFont(f);
     b->setChecked(true);
     return b;
@@ -39,7 +39,7 @@ WFileData::WFileData(QWidget* parent) : QDialog(parent) {
     title->setGeometry(0, 0, 200, 30);
     title->setAlignment(Qt::AlignCenter);
     QFont tf = title->font();
-    tf.setPointSize(16);
+    tf.setPixelSize(16);
     title->setFont(tf);
     line(this, "Line1", 30);
     cbStk = box(this, "cbStk", QStringLiteral("Stack Registers"), 40);

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -64,6 +66,28 @@ TEST_F(DialogsTest, FileSaveTicksEveryBoxOfANewDialog) {
     for (QCheckBox* b : {d->cbStk, d->cbRegs, d->cbMtx, d->cbPrgm, d->cbPref}) EXPECT_TRUE(b->isChecked());
     EXPECT_TRUE(d->buOk->isDefault());
     d->close();
+    QApplication::processEvents();
+}
+
+// The font sizes are in the windows' own units (pixels): in points the
+// captions outgrow the fixed-size dialogs and are cut off.
+TEST_F(DialogsTest, CaptionsFitTheirControls) {
+    auto fits = [](const QWidget* w, const QString& text, int room) {
+        return QFontMetrics(w->font()).horizontalAdvance(text) <= room;
+    };
+    WFileData* d = WFileData::Show();
+    const QLabel* title = d->findChild<QLabel*>("lblTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(fits(title, title->text(), title->width()));
+    for (QCheckBox* b : {d->cbStk, d->cbRegs, d->cbMtx, d->cbPrgm, d->cbPref})
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+    d->close();
+    WAbout* w = WAbout::Show();
+    EXPECT_TRUE(fits(w->lbTitle, w->lbTitle->text(), w->lbTitle->width()));
+    EXPECT_TRUE(fits(w->urlHome2, w->urlHome2->text(), w->urlHome2->width()));
+    EXPECT_TRUE(fits(w->MailSupport, w->MailSupport->text(), w->MailSupport->width()));
+    EXPECT_TRUE(fits(w->buClose, w->buClose->text(), w->buClose->width()));
+    w->buClose->click();
     QApplication::processEvents();
 }
 
