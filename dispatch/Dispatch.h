@@ -15,7 +15,8 @@ namespace Dispatch {
 void kbdDown(int keyIndex);
 // The key release: draws the key released, completes SST/BST, MEM, CLEAR
 // PREFIX, f (i) and the matrix-element STO/RCL sequences, refreshes the face
-// and shows a pending error.
+// and shows a pending error. A release that arrives while its press is still
+// being handled (SOLVE and ∫ let the event loop run) runs when the press ends.
 void kbdUp(int keyIndex);
 
 // The key code (11 = first key of row 1, 36 = ENTER, digits as themselves)

@@ -39,7 +39,13 @@ bool CalcContainer::Display_MouseDown() {
         double value = QLocale().toDouble(QGuiApplication::clipboard()->text().trimmed(), &ok);
         if (!ok) value = 0.0;  // text that holds no number pastes 0
         if (Calculator::bLift) Calculator::LiftStack();
-        Calculator::Stk[1].re = value;
+        // A number pasted over a matrix descriptor makes X that number, as
+        // Edit > Paste does: a descriptor with a pasted row count would show
+        // a matrix that is not there.
+        if (Calculator::Stk[1].isMatrix())
+            Calculator::Stk[1] = RegStruct::Real(value);
+        else
+            Calculator::Stk[1].re = value;
         if (Global_Variables::bPrint)
             Global_Variables::objTape->PrintKey("Paste", Global_Methods::DspReg(Calculator::Stk[1]));
     } else if (chosen == QLatin1String("Clear")) {

@@ -98,6 +98,18 @@ TEST_F(DisplayMenuTest, PasteKeepsTheTagAndImaginaryPartOfX) {
     EXPECT_DOUBLE_EQ(Calculator::Stk[1].im, 4.0);
 }
 
+TEST_F(DisplayMenuTest, PasteOverAMatrixDescriptorGivesTheNumber) {
+    Calculator::Matrix["B"] = DblMatrix(3, 2);
+    Calculator::Stk[1] = RegStruct::Descriptor('B', 3, 2);
+    Calculator::bLift = true;
+    Clip("5");
+    Choose("Paste");
+    EXPECT_TRUE(Calculator::Stk[2].isMatrix());  // the descriptor was lifted
+    EXPECT_FALSE(Calculator::Stk[1].isMatrix());
+    EXPECT_DOUBLE_EQ(Calculator::Stk[1].re, 5.0);
+    EXPECT_DOUBLE_EQ(Calculator::Stk[1].im, 0.0);
+}
+
 TEST_F(DisplayMenuTest, PasteOfTextThatIsNoNumberGivesZero) {
     SetX(7);
     Calculator::bLift = true;
