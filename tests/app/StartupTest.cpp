@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <memory>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -87,8 +88,10 @@ TEST_F(StartupTest, TheWindowOpensAtTheStoredScale) {
     for (const auto& [settings, faceRect] : cases) {
         writeData("Settings.txt", settings);
         const double stored = QJsonDocument::fromJson(settings).object().value("WScale").toDouble();
+        // Outlives the application, which leaves its panels alive.
+        auto owned = std::make_unique<QWidget>();
+        QWidget* face = owned.get();
         App app;
-        QWidget* face = new QWidget;
         app.panels.face = [face] { return face; };
         start(app);
         QApplication::processEvents();
