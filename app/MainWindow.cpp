@@ -20,6 +20,14 @@ std::optional<std::int64_t> keyCode(const QKeyEvent* e) {
     if (chars.isEmpty()) return std::nullopt;
     return static_cast<std::int64_t>(chars.first());
 }
+
+// The physical key: with shift let go first, the release of "+" reads "="
+// (and of "#" reads "3"), so neither its text nor its key code matches the
+// press. Events without a scan code fall back to the key code.
+qint64 physicalKey(const QKeyEvent* e) {
+    if (e->nativeScanCode() != 0) return static_cast<qint64>(e->nativeScanCode()) << 32;
+    return e->key();
+}
 }  // namespace
 
 KeyField::KeyField(QWidget* parent) : QLineEdit(parent) {
@@ -50,14 +58,14 @@ bool KeyField::event(QEvent* e) {
 
 void KeyField::keyPressEvent(QKeyEvent* e) {
     if (const auto code = keyCode(e)) {
-        held_.insert(e->key(), *code);
+        held_.insert(physicalKey(e), *code);
         KeyInput::KeyDown(*code);
     }
     e->accept();  // nothing typed ever enters the field
 }
 
 void KeyField::keyReleaseEvent(QKeyEvent* e) {
-    if (const auto it = held_.find(e->key()); it != held_.end()) {
+    if (const auto it = held_.find(physicalKey(e)); it != held_.end()) {
         const std::int64_t code = *it;
         held_.erase(it);
         KeyInput::KeyUp(code);

@@ -28,10 +28,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    // The character code each held key was pressed with: its release may
-    // carry another text (the shift let go first, or none at all), and must
-    // release the calculator key that the press pressed.
-    QHash<int, std::int64_t> held_;
+    // The character code each held physical key was pressed with: its
+    // release may carry another text and key code (the shift let go first,
+    // or no text at all), and must release the calculator key that the
+    // press pressed.
+    QHash<qint64, std::int64_t> held_;
 };
 
 class MainWindow : public QMainWindow {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <tuple>
 
 #include "app/App.h"
 #include "app/DesktopWiring.h"
@@ -85,8 +86,20 @@ TEST_F(WiringTest, AReleaseLetsGoOfTheKeyItsPressPressed) {
         QApplication::sendEvent(field, &down);
         QApplication::sendEvent(field, &up);
     }
+    // A shifted symbol: the release of "+" reads "=" with the key code of
+    // "=", the release of "*" reads "8"; only the physical key is the same.
+    const std::tuple<Qt::Key, Qt::Key, QString, QString, quint32> symbols[] = {
+        {Qt::Key_Plus, Qt::Key_Equal, QStringLiteral("+"), QStringLiteral("="), 21},
+        {Qt::Key_Asterisk, Qt::Key_8, QStringLiteral("*"), QStringLiteral("8"), 17},
+    };
+    for (const auto& [downKey, upKey, downText, upText, scan] : symbols) {
+        QKeyEvent down(QEvent::KeyPress, downKey, Qt::ShiftModifier, scan, 0, 0, downText);
+        QKeyEvent up(QEvent::KeyRelease, upKey, Qt::NoModifier, scan, 0, 0, upText);
+        QApplication::sendEvent(field, &down);
+        QApplication::sendEvent(field, &up);
+    }
     KeyInput::releaseKey = [](int) {};
-    EXPECT_EQ(released, (std::vector<int>{25, 25}));
+    EXPECT_EQ(released, (std::vector<int>{25, 25, 31, 17}));
 }
 
 TEST_F(WiringTest, ResetEmptiesTheTapeAndQuitWritesItBack) {
