@@ -60,12 +60,9 @@ TEST_F(StartupTest, StoredSettingsAndMemoryAreRestored) {
     EXPECT_TRUE(Global_Variables::bPrint);
     EXPECT_EQ(Global_Variables::colorDsp, 0xAEBF96u);  // (174, 191, 150)
     EXPECT_EQ(Calculator::Stk[1].re, 2.5);
-    // The offscreen screen may be too small for the stored scale, and the
-    // window then takes the scale that fits; the panels follow the scale.
-    const int fw = face->width();
-    const int fh = face->height();
-    EXPECT_EQ(fh, MainLayout::Compute(Global_Variables::scrScale, true, false).face.height());
-    EXPECT_EQ(tape->geometry(), QRect(fw, 0, 250, fh));
+    EXPECT_EQ(Global_Variables::scrScale, 0.5);
+    EXPECT_EQ(face->geometry(), QRect(0, 0, 1200, 700));
+    EXPECT_EQ(tape->geometry(), QRect(1200, 0, 250, 700));
     EXPECT_TRUE(tape->isVisible());
     EXPECT_FALSE(memory->isVisible());
     Global_Variables::scrScale = 0.3;
