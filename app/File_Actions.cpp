@@ -181,7 +181,10 @@ std::optional<QJsonObject> FileLoad(const FileType& type) {
 }
 
 bool FileSave(const FileType& type, const QString& defaultName, const QJsonObject& object) {
-    const QString path = chooseSaveFile(type, defaultName);
+    QString path = chooseSaveFile(type, defaultName);
+    // A name typed without an extension gets the type's, or the open
+    // dialog, which offers only files of the type, would never show it.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += type.extension;
     if (path.isEmpty()) {
         report("File Error", "Can't save the '" + defaultName.toStdString() + "' file");
         return true;

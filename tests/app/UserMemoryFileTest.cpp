@@ -42,6 +42,12 @@ protected:
     std::vector<std::string> offered;
 };
 
+TEST_F(UserMemoryFileTest, ANameWithoutExtensionGetsTheFileType) {
+    savePath = path("Mine");
+    ASSERT_TRUE(File_Actions::SaveMemory(Groups{}));
+    EXPECT_EQ(saved().value("ID").toString(), "QX9");  // written as Mine.qx9
+}
+
 TEST_F(UserMemoryFileTest, SavingWritesTheChosenGroups) {
     Calculator::Matrix["B"] = DblMatrix(1, 1, 2.0);
     Calculator::PrgLst[3] = "42|21|11";
