@@ -129,7 +129,10 @@ void DigitKey(int digit) {
     }
     for (const DigitParameter& p : kParameters) {
         if (p.pending != pending) continue;
-        if (p.append)
+        // Only a "." left by the point key takes the digit after it; any
+        // other leftover (SIN leaves "23" for HYP) would make a register
+        // or label that was never keyed.
+        if (p.append && Calculator::parVal == ".")
             Calculator::parVal += d;
         else
             Calculator::parVal = d;

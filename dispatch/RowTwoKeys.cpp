@@ -34,6 +34,10 @@ void BackStep() {
 }  // namespace
 
 void ChsKey() {
+    // Line-number entry counts its digits in the parameter, so it starts
+    // from none: a leftover such as SIN's "23" must not become the line's
+    // first digits.
+    if (Calculator::LastFn == "22" && Calculator::parVal != ".") Calculator::parVal.clear();
     RunRows({
         {"22", Kind::Prefix, "Line", {}, nullptr, "22|16"},
         {"42", Kind::Prefix, "Matrix", {}, nullptr, "42|16"},

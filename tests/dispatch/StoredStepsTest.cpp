@@ -246,3 +246,23 @@ TEST_F(DispatchTest, StoredStepsGoOnTheTape) {
     EXPECT_EQ(tape.rows[0].first, "[ f ][FIX] 4");
     EXPECT_EQ(tape.rows[0].second, Calculator::dspLine);
 }
+
+TEST_F(DispatchTest, ALeftoverParameterNeverJoinsTheNextNumber) {
+    // SIN leaves "23" in the parameter for HYP, also under RCL DIM and DIM.
+    const struct {
+        const char* keys;
+        const char* step;
+    } cases[] = {
+        {"RCL SIN f 4 5", "42|4|5"},
+        {"RCL SIN STO . 5", "44|.5"},
+        {"f SIN GSB 3", "32|3"},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        Program(c.keys);
+        EXPECT_EQ(Line(1), c.step) << c.keys;
+    }
+    Fresh();
+    Keys("f SIN GTO CHS 1 2 3");
+    EXPECT_EQ(Calculator::prgLine, 123);
+}
