@@ -138,8 +138,11 @@ void loopCounter(bool countUp) {
     const double step = stepField == 0 ? 1.0 : static_cast<double>(stepField);
 
     const double next = countUp ? count + step : count - step;
-    const double tail = static_cast<double>(limit) / 1000.0 + static_cast<double>(stepField) / 100000.0;
-    c.value.re = next >= 0 ? next + tail : next - tail;
+    // Added field by field, count first, so that the stored counter is the
+    // same Double to the last bit as the one the user keys in.
+    const double limitPart = static_cast<double>(limit) / 1000.0;
+    const double stepPart = static_cast<double>(stepField) / 100000.0;
+    c.value.re = next >= 0 ? next + limitPart + stepPart : next - limitPart - stepPart;
 
     const double lim = static_cast<double>(limit);
     if (countUp ? next > lim : next <= lim) ProgramSupport::SkipNextLine();

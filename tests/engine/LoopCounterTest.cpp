@@ -107,6 +107,25 @@ TEST_F(LoopCounterTest, AStepOfZeroIsWrittenBackAsZero) {
     EXPECT_NEAR(Regs[3].re, 6.005, 1e-12);
 }
 
+// The new counter is the Double of the number as keyed: count, limit and
+// step added in that order, not within a last-bit rounding of it.
+TEST_F(LoopCounterTest, NewCounterIsExactToTheLastBit) {
+    struct Case {
+        void (*op)();
+        double counter, after;
+    };
+    for (Case c : {
+             Case{Key4205, 45.00544, 1.00544},
+             Case{Key4205, 50.01049, 1.01049},
+             Case{Key4206, -43.00544, 1.00544},
+             Case{Key4205, 5.00301, 4.00301},
+         }) {
+        Regs[6] = RegStruct::Real(c.counter);
+        run(c.op, "6");
+        EXPECT_EQ(Regs[6].re, c.after) << c.counter;
+    }
+}
+
 TEST_F(LoopCounterTest, TapeShowsTheNewCounter) {
     IdxReg = RegStruct::Real(12345.99901);
     EXPECT_TRUE(run(Key4206, "25"));
