@@ -91,6 +91,14 @@ double readNumber(std::string_view t) {
     return negative ? -value : value;
 }
 
+// The cells a body holds: one more than its separators, none when empty.
+double cellCount(std::string_view body) {
+    if (body.empty()) return 0.0;
+    std::size_t n = 1;
+    for (char c : body) n += (c == kRowSep || c == kCellSep);
+    return static_cast<double>(n);
+}
+
 // Splits off the part of t before the first sep; t keeps what follows it
 // (nothing when sep does not occur).
 std::string_view takeField(std::string_view& t, char sep) {
@@ -131,8 +139,8 @@ std::optional<DblMatrix> StringToMtx(std::string_view s) {
     // The text comes from a file: check the header before sizing anything.
     if (!std::isfinite(R) || !std::isfinite(C) || R < -1.0 || C < -1.0) return std::nullopt;
     if (R < 0.0 || C < 0.0) return DblMatrix();  // no elements
-    const double limit = static_cast<double>(kMaxElements);
-    if (R + 1.0 > limit || C + 1.0 > limit || (R + 1.0) * (C + 1.0) > limit) return std::nullopt;
+    const double elements = (R + 1.0) * (C + 1.0);
+    if (elements > static_cast<double>(kMaxElements) && elements > cellCount(body)) return std::nullopt;
     const auto rows = static_cast<std::size_t>(Global_Methods::toInt64(R) + 1);
     const auto cols = static_cast<std::size_t>(Global_Methods::toInt64(C) + 1);
 

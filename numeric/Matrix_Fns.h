@@ -42,9 +42,12 @@ RegStruct RCLItem(RegStruct x, const std::string& op, const std::string& letter,
 // cells by code 9; "" for a matrix without elements.
 std::string MtxToString(const DblMatrix& m);
 // The matrix read back from its text. The text comes from files, so a
-// header whose bounds are not finite, below -1, or that asks for more than
-// kMaxElements elements is refused: the result is empty (std::nullopt) and
-// nothing is allocated. Malformed cells read as 0.
+// header whose bounds are not finite or below -1 is refused, and so is one
+// that asks for more than kMaxElements elements unless the text holds that
+// many cells (the matrix operations make results beyond the DIM limit, and
+// a saved one must load again): the result is empty (std::nullopt) and
+// nothing is allocated. What is allocated never outgrows the text.
+// Malformed or missing cells read as 0.
 std::optional<DblMatrix> StringToMtx(std::string_view s);
 // The most elements a matrix can be given (the DIM limit).
 inline constexpr std::int64_t kMaxElements = 100;

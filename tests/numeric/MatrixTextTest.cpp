@@ -115,6 +115,18 @@ TEST_F(MatrixTextTest, AcceptsUpToTheDimLimit) {
     }
 }
 
+TEST_F(MatrixTextTest, AResultBeyondTheDimLimitLoadsAgain) {
+    // Products and transforms make matrices of more than 100 elements.
+    DblMatrix big(12, 12);
+    for (std::size_t k = 0; k < big.v.size(); ++k) big.v[k] = static_cast<double>(k) + 0.5;
+    auto back = StringToMtx(MtxToString(big));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, big);
+    // A header beyond the limit that its cells do not fill is still refused.
+    EXPECT_FALSE(StringToMtx("11|11@+1.0E+00\t+2.0E+00").has_value());
+    EXPECT_FALSE(StringToMtx("99999|99999@+1.0E+00").has_value());
+}
+
 TEST_F(MatrixTextTest, RoundTripKeepsSixteenDigits) {
     const DblMatrix m = mat({{1.0 / 3.0, -2.5e-300, 1e300},
                              {-0.0, 123456789.123456789, 2.0 / 3.0},
