@@ -27,6 +27,14 @@ bool ReadWhole(const QString& path, QByteArray& text) {
     return f.error() == QFileDevice::NoError;
 }
 
+ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text)) {
+    const QString path = Path(name);
+    if (!QFileInfo::exists(path)) return ReadOutcome::NoFile;
+    QByteArray text;
+    if (!ReadWhole(path, text)) return ReadOutcome::Damaged;
+    return parse(text);
+}
+
 bool WriteWhole(const QString& path, const QByteArray& text) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;

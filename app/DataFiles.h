@@ -16,6 +16,12 @@ QString Path(const QString& name);
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadWhole(const QString& path, QByteArray& text);
 
+// What reading one of the files at start-up came to.
+enum class ReadOutcome { NoFile, Read, Damaged };
+// Reads the named file of the data folder and hands its text to parse:
+// NoFile when there is none, Damaged when it cannot be read.
+ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text));
+
 // Writes the text as the whole new content. The old file is replaced only
 // once the new one is complete, so a failure never leaves half a file.
 bool WriteWhole(const QString& path, const QByteArray& text);

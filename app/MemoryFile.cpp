@@ -1,6 +1,5 @@
 #include "app/MemoryFile.h"
 
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -132,13 +131,7 @@ QByteArray WriteText() {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-ReadOutcome Read() {
-    const QString path = DataFiles::Path(kFileName);
-    if (!QFileInfo::exists(path)) return ReadOutcome::NoFile;
-    QByteArray text;
-    if (!DataFiles::ReadWhole(path, text)) return ReadOutcome::Damaged;
-    return ReadText(text);
-}
+ReadOutcome Read() { return DataFiles::ReadFile(kFileName, ReadText); }
 
 bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
 }  // namespace MemoryFile

@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include "app/DataFiles.h"
+
 namespace MemoryFile {
 inline const QString kFileName = QStringLiteral("Memory.txt");
 
-enum class ReadOutcome { NoFile, Read, Damaged };
+using ReadOutcome = DataFiles::ReadOutcome;
 
 // Loads the JSON text onto the current memory. Every member is checked
 // before anything changes: a text that is not a JSON object, a member of

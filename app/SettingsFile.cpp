@@ -1,6 +1,5 @@
 #include "app/SettingsFile.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -202,13 +201,7 @@ QByteArray WriteText() {
     return text + '}';
 }
 
-ReadOutcome Read() {
-    const QString path = DataFiles::Path(kFileName);
-    if (!QFileInfo::exists(path)) return ReadOutcome::NoFile;
-    QByteArray text;
-    if (!DataFiles::ReadWhole(path, text)) return ReadOutcome::Damaged;
-    return ReadText(text);
-}
+ReadOutcome Read() { return DataFiles::ReadFile(kFileName, ReadText); }
 
 bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
 }  // namespace SettingsFile

@@ -3,6 +3,8 @@
 // which panels are shown and the keyboard map, as one JSON object.
 #include <QByteArray>
 #include <QString>
+
+#include "app/DataFiles.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,7 +13,7 @@
 namespace SettingsFile {
 inline const QString kFileName = QStringLiteral("Settings.txt");
 
-enum class ReadOutcome { NoFile, Read, Damaged };
+using ReadOutcome = DataFiles::ReadOutcome;
 
 // The keyboard map as "code=index" items joined by "//".
 std::string KeyMapText(const std::map<std::int64_t, std::int64_t>& map);
