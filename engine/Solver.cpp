@@ -20,6 +20,17 @@ void fail(const char* msg) {
     Global_Variables::errMsg = msg;
 }
 
+// Makes u the point of the three whose value is nearest to zero; u wins a
+// tie, being the newest evaluation.
+void closestToZero(double& u, double& fu, double a, double fa, double b, double fb) {
+    for (auto [p, fp] : {std::pair{a, fa}, std::pair{b, fb}}) {
+        if (std::fabs(fp) < std::fabs(fu)) {
+            u = p;
+            fu = fp;
+        }
+    }
+}
+
 // The first step of the retries at a starting point where the function fails.
 constexpr double kRetryStep = 1e-20;
 }  // namespace
@@ -103,7 +114,14 @@ void Key4210() {
             fail("Function Overflow.");
             done = true;
         } else if (a == u || b == u || a == b) {
-            fail("Search Interval Underflow.");
+            // The bracket has shrunk to adjacent Doubles. Around a sign
+            // change that is the root, as close as Doubles get to it;
+            // without one the search was only following magnitudes.
+            if (sign(fa) != sign(fb)) {
+                closestToZero(u, fu, a, fa, b, fb);
+            } else {
+                fail("Search Interval Underflow.");
+            }
             done = true;
         } else if (fa == fu && fb == fu) {
             fail("Function value doesn't change with  new estimation.");

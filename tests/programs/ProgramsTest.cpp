@@ -186,8 +186,8 @@ TEST_F(ProgramsTest, SolveErrorsStopTheRun) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {{"43|11", "2", "30"}, "Search Interval Underflow."},
         {{"43|11", "1", "40"}, "Unable to find a root using given estimates."},
+        {{"43|35", "5"}, "Function value doesn't change with  new estimation."},
     };
     for (const Case& c : cases) {
         // LBL B: 1 ENTER 2 SOLVE A, 9 (never reached).  LBL A: f.
@@ -204,6 +204,18 @@ TEST_F(ProgramsTest, SolveErrorsStopTheRun) {
         EXPECT_EQ(prgLine, 6);  // stopped after the SOLVE step
         EXPECT_NE(Stk[1].re, 9.0);
     }
+}
+
+TEST_F(ProgramsTest, RootBetweenAdjacentDoublesContinuesTheRun) {
+    // LBL B: 1 ENTER 2 SOLVE A, STO 5, R/S.  LBL A: x² − 2, which has no
+    // exact zero in Doubles.
+    key({"42|21|12", "1", "36", "2", "42|10|11", "44|5", "31",
+         "42|21|11", "43|11", "2", "30", "43|32"});
+    run("12");
+    EXPECT_FALSE(bError) << errMsg;
+    EXPECT_NEAR(Regs[5].re, std::sqrt(2.0), 3e-16);
+    EXPECT_EQ(prgLine, 8);  // after the R/S
+    EXPECT_EQ(rowsOf({"[SOLVE] A  →"}).size(), 1u);
 }
 
 TEST_F(ProgramsTest, FunctionHoldingSolveIsRefusedBySolveAndIntegratedByIntegral) {

@@ -48,18 +48,38 @@ TEST_F(SolverTest, LinearRootFromZeroEstimates) {
     EXPECT_EQ(prgLine, 0);  // the caller's line is back
 }
 
-TEST_F(SolverTest, SquareRootOfTwoEndsInIntervalUnderflow) {
+TEST_F(SolverTest, BracketShrunkToAdjacentDoublesIsTheRoot) {
+    // x² − 2 has no exact zero in Doubles: the bisection ends with the
+    // bracket's ends adjacent around √2, which is a success.
     EnterProgram(kSquareMinus2);
     estimates(1.0, 2.0);
+    Global_Variables::bPrint = true;
+    solve("11");
+    EXPECT_FALSE(bError) << errMsg;
+    const double r = std::sqrt(2.0);
+    const double x = Stk[1].re;
+    ASSERT_TRUE(x == r || x == std::nextafter(r, 0.0) || x == std::nextafter(r, 2.0)) << x;
+    auto f = [](double t) { return t * t - 2.0; };
+    EXPECT_EQ(Stk[3].re, f(x));
+    // X is the end of the bracket with the smaller value.
+    EXPECT_LE(std::fabs(f(x)), std::fabs(f(std::nextafter(x, 0.0))));
+    EXPECT_LE(std::fabs(f(x)), std::fabs(f(std::nextafter(x, 2.0))));
+    ASSERT_EQ(tape.rows.size(), 1u);
+    EXPECT_EQ(tape.rows[0].first, "[SOLVE] A  →");
+}
+
+TEST_F(SolverTest, IntervalCollapsedWithoutASignChangeIsStillAnError) {
+    // From 1.4 and 1.5 the secant steps close in on ln 2 from above on the
+    // convex eˣ − 2 and never bracket it: the search only followed the
+    // magnitudes.
+    EnterProgram({"42|21|11", "12", "2", "30", "43|32"});
+    estimates(1.4, 1.5);
     solve("11");
     EXPECT_TRUE(bError);
     EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
     EXPECT_EQ(errMsg, "Search Interval Underflow.");
-    const double r = std::sqrt(2.0);
-    const double x = Stk[1].re;
-    EXPECT_TRUE(x == r || x == std::nextafter(r, 0.0) || x == std::nextafter(r, 2.0)) << x;
-    EXPECT_NEAR(Stk[3].re, x * x - 2.0, 1e-300);
-    EXPECT_LT(std::fabs(Stk[3].re), 1e-15);
+    EXPECT_NEAR(Stk[1].re, std::log(2.0), 1e-15);
+    EXPECT_GT(Stk[3].re, 0.0);
 }
 
 TEST_F(SolverTest, NoRootEndsAfterAThousandPassesWithoutBisection) {
