@@ -1,5 +1,6 @@
 #include "engine/EvalFn.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/Calculator.h"
@@ -15,16 +16,19 @@ namespace Calculator {
 namespace {
 using Global_Variables::bError;
 
-// One SOLVE and one ∫ may be active at a time: a solved function may hold
-// ∫ and an integrand SOLVE, but neither may reach itself again.
-bool activeSolve = false;
-bool activeIntegrate = false;
+// The entry lines of the functions that active searches evaluate, outermost
+// first. Searches nest (a solved function may hold ∫, an integrand SOLVE,
+// whose function may hold ∫ again), but no function may be searched again
+// while it is being evaluated, and the depth is bounded so that no program
+// can exhaust the machine stack.
+std::vector<std::int64_t> activeEntries;
+constexpr std::size_t kMaxActiveSearches = 8;
 // Steps run by the evaluations of the outermost search, for the
 // event-loop yields.
 std::int64_t evalSteps = 0;
 
-bool& activeMark(FnSearch::Kind kind) {
-    return kind == FnSearch::Kind::Solve ? activeSolve : activeIntegrate;
+bool beingEvaluated(std::int64_t entry) {
+    return std::find(activeEntries.begin(), activeEntries.end(), entry) != activeEntries.end();
 }
 
 // The label as titles and the tape show it: A to E for 11 to 15.
@@ -72,7 +76,7 @@ double EvalFnLabel(std::int64_t line, double x) {
 FnSearch::FnSearch(Kind kind) : kind_(kind) {}
 
 FnSearch::~FnSearch() {
-    if (marked_) activeMark(kind_) = false;
+    if (marked_) activeEntries.pop_back();
     if (saved_) EndSearch();
 }
 
@@ -91,24 +95,26 @@ bool FnSearch::Begin() {
         refuse("Wrong Estimates Arguments.");
         return false;
     }
-    // Recursion the walk cannot see (behind a loop, through GTO I): refused
-    // here rather than recursing without end.
-    // The search in progress ends with the same reason: its retries would
-    // otherwise replace it by a message about its starting points.
-    if (activeMark(kind_)) {
-        bError = true;
-        Global_Variables::errMsg = "Recursive at line →" + ProgramSupport::LineText(prgLine < 0 ? 0 : prgLine);
-        AbortSearch(Global_Variables::errMsg);
-        return false;
-    }
     entry_ = FetchLabel(parVal);
     if (entry_ < 0) {
         refuse("Label Non-Exist in the program.");
         return false;
     }
+    // Recursion the walk cannot see (behind a loop, through GTO I, through
+    // the other kind of search), and nesting too deep: refused here rather
+    // than recursing without end. The searches in progress end with the
+    // same reason: their retries would otherwise replace it by a message
+    // about their starting points.
+    if (beingEvaluated(entry_) || activeEntries.size() >= kMaxActiveSearches) {
+        bError = true;
+        Global_Variables::errMsg = "Recursive at line →" + ProgramSupport::LineText(prgLine < 0 ? 0 : prgLine);
+        AbortSearch(Global_Variables::errMsg);
+        return false;
+    }
     prgLine = entry_;
     if (!Walk()) return false;
-    activeMark(kind_) = marked_ = true;
+    activeEntries.push_back(entry_);
+    marked_ = true;
     return true;
 }
 

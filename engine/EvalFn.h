@@ -73,7 +73,7 @@ private:
     std::vector<std::int64_t> callerRtn_;
     bool callerPrint_ = false;
     bool saved_ = false;
-    bool marked_ = false;  // this run holds its kind's active mark
+    bool marked_ = false;  // this run's entry line is among the active ones
     std::int64_t blink_ = 0;
 };
 }  // namespace Calculator

@@ -302,3 +302,78 @@ TEST_F(SolverTest, FailureLeftAtTheFirstEstimateIsNotClearedByTheSecond) {
     EXPECT_TRUE(bError);
     EXPECT_EQ(errMsg, "Function error for initial estimations.");
 }
+
+TEST_F(SolverTest, SearchesNestThroughTheOtherKind) {
+    // LBL A: 0 x⇄y ∫ B, 1 −, that is 2x − 1; LBL B: SOLVE C, which is 2
+    // everywhere; LBL C: x − 2. Run inside a subroutine with the tape on.
+    // LBL D: 0 ENTER 1 GSB 1, STO 5, R/S; LBL 1: SOLVE A, RTN.
+    EnterProgram({"42|21|14", "0", "36", "1", "32|1", "44|5", "31",
+                  "42|21|1", "42|10|11", "43|32",
+                  "42|21|11", "0", "34", "42|20|12", "1", "30", "43|32",
+                  "42|21|12", "42|10|13", "43|32",
+                  "42|21|13", "2", "30", "43|32"});
+    Global_Variables::bPrint = true;
+    RunFromLabel("14");
+    EXPECT_FALSE(bError) << errTitle << " / " << errMsg;
+    EXPECT_EQ(Regs[5].re, 0.5);
+    EXPECT_EQ(prgLine, 8);  // the subroutine returned after the GSB
+    EXPECT_TRUE(GsbRtn.empty());
+    EXPECT_TRUE(Global_Variables::bPrint);
+    // Only the outer search prints; the inner ones ran with the tape off.
+    int solveRows = 0;
+    for (const auto& row : tape.rows) {
+        EXPECT_NE(row.first, "[∫y,x] B →");
+        EXPECT_NE(row.first, "[SOLVE] C  →");
+        solveRows += row.first == "[SOLVE] A  →";
+    }
+    EXPECT_EQ(solveRows, 1);
+    EXPECT_FALSE(SearchActive());
+}
+
+TEST_F(SolverTest, FunctionReachedAgainThroughTheOtherKindIsRefused) {
+    // LBL A: 0 x⇄y ∫ B; LBL B: SOLVE A on line 7. Neither walk sees it:
+    // each meets only the other kind's step.
+    EnterProgram({"42|21|11", "0", "34", "42|20|12", "43|32", "42|21|12", "42|10|11", "43|32"});
+    estimates(1.0, 2.0);
+    prgLine = 0;
+    GsbRtn = {30};
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Recursive at line →007");
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_EQ(GsbRtn, std::vector<std::int64_t>{30});
+    EXPECT_FALSE(SearchActive());
+}
+
+TEST_F(SolverTest, NinthNestedSearchIsRefused) {
+    // Nine functions on labels 1 to 9, each searching the next, ∫ and
+    // SOLVE in turn (the integrands integrate from 0 to x, so that their
+    // limits differ); the ninth search would be active beside eight others.
+    std::vector<std::string> program;
+    std::int64_t lastStepLine = 0;
+    for (int k = 1; k <= 9; ++k) {
+        const std::string next = std::to_string(k + 1);
+        program.push_back("42|21|" + std::to_string(k));
+        if (k % 2) {
+            program.insert(program.end(), {"0", "34"});
+            if (k < 9) program.push_back("42|20|" + next);
+        } else {
+            program.push_back("42|10|" + next);
+        }
+        if (k == 8) lastStepLine = static_cast<std::int64_t>(program.size());
+        program.push_back("43|32");
+    }
+    EnterProgram(program);
+    estimates(1.0, 2.0);
+    prgLine = 0;
+    Global_Variables::bPrint = true;
+    solve("1");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] 1 function.");
+    EXPECT_EQ(errMsg, "Recursive at line →0" + std::to_string(lastStepLine));
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_TRUE(GsbRtn.empty());
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_FALSE(SearchActive());
+}
