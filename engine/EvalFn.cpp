@@ -53,7 +53,7 @@ void refuse(const char* msg) {
 }  // namespace
 
 double EvalFnLabel(std::int64_t line, double x) {
-    for (int i = 4; i >= 1; --i) Stk[static_cast<std::size_t>(i)].re = x;
+    for (int i = 4; i >= 1; --i) SetSearchValue(Stk[static_cast<std::size_t>(i)], x);
     GsbRtn.assign(1, line);
     prgLine = line;
     while (!GsbRtn.empty()) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/RegStruct.h"
+
 namespace Calculator {
 void Key4210();  // SOLVE label
 void Key4220();  // ∫y,x label
@@ -15,6 +17,13 @@ void Key4220();  // ∫y,x label
 // pointer where it was, and a request to stop, end the evaluation with the
 // error flag set.
 double EvalFnLabel(std::int64_t line, double x);
+
+// Writes a value of a search into a stack cell that holds a number. A
+// matrix descriptor keeps its counts: they name the matrix's size, and a
+// search value there would make it describe a matrix that does not exist.
+inline void SetSearchValue(RegStruct& cell, double v) {
+    if (!cell.isMatrix()) cell.re = v;
+}
 
 // How often evaluations let the event loop run, in steps.
 inline constexpr std::int64_t kEvalYieldSteps = 10000;

@@ -122,8 +122,8 @@ void Key4220() {
         fs.PassEnd();
     }
 
-    Stk[1].re = R;
-    Stk[2].re = 2.0 * std::fabs(R - P);
+    SetSearchValue(Stk[1], R);
+    SetSearchValue(Stk[2], 2.0 * std::fabs(R - P));
     Stk[3] = savedX;
     Stk[4] = savedY;
     Settings_Vars::nDecs = savedDecs;

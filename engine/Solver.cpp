@@ -158,8 +158,8 @@ void Key4210() {
         if (!bError && passesWithoutBisection >= 1000)
             fail("Unable to find a root using given estimates.");
     }
-    Stk[1].re = u;
-    Stk[3].re = fu;
+    SetSearchValue(Stk[1], u);
+    SetSearchValue(Stk[3], fu);
     fs.Finish();
 }
 }  // namespace Calculator

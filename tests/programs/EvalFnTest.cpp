@@ -66,3 +66,17 @@ TEST_F(EvalFnTest, KeyboardIntegralBlinksAtPassesSevenAndThirteen) {
     // yield every 10,000 steps.
     EXPECT_EQ(platform.yields, (std::vector<int>(6, 10)));
 }
+
+TEST_F(EvalFnTest, MatrixDescriptorsKeepTheirCounts) {
+    PrgLst[1] = "42|21|11";
+    PrgLst[2] = "43|32";
+    Matrix["A"] = DblMatrix(2, 3);
+    Stk[4] = RegStruct::Descriptor('A', 2, 3);
+    Stk[3] = RegStruct::Descriptor('A', 2, 3);
+    Stk[2] = RegStruct::Real(1.0);
+    Stk[1] = RegStruct::Real(1.0);
+    EXPECT_EQ(EvalFnLabel(1, -4.5), -4.5);
+    EXPECT_EQ(Stk[2].re, -4.5);
+    EXPECT_EQ(Stk[3], RegStruct::Descriptor('A', 2, 3));
+    EXPECT_EQ(Stk[4], RegStruct::Descriptor('A', 2, 3));
+}

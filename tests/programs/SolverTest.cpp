@@ -377,3 +377,23 @@ TEST_F(SolverTest, NinthNestedSearchIsRefused) {
     EXPECT_TRUE(Global_Variables::bPrint);
     EXPECT_FALSE(SearchActive());
 }
+
+TEST_F(SolverTest, MatrixDescriptorsInZAndTStayValid) {
+    Matrix["A"] = DblMatrix(2, 3);
+    Matrix["B"] = DblMatrix(4, 1);
+    for (const auto& fn : {kMinus3, kSquareMinus2}) {
+        EnterProgram(fn);
+        Stk[4] = RegStruct::Descriptor('B', 4, 1);
+        Stk[3] = RegStruct::Descriptor('A', 2, 3);
+        estimates(1.0, 2.0);
+        solve("11");
+        EXPECT_FALSE(bError) << errMsg;
+        for (const RegStruct& cell : Stk) {
+            if (!cell.isMatrix()) continue;
+            const DblMatrix& m = Matrix.at(cell.matrixLetter());
+            EXPECT_EQ(cell.re, static_cast<double>(m.rows)) << cell.tag();
+            EXPECT_EQ(cell.im, static_cast<double>(m.cols)) << cell.tag();
+        }
+        EXPECT_TRUE(Stk[3].isMatrix() || Stk[4].isMatrix());
+    }
+}
