@@ -89,6 +89,7 @@ void Key4220() {
     double R = cur[0];
     double P = 0.0;
     fs.ShowRunning();
+    fs.SetBlink(retriesHi);
     for (bool more = true; more;) {
         if (!fs.PassStart()) {
             interrupted();

@@ -80,3 +80,17 @@ TEST_F(EvalFnTest, MatrixDescriptorsKeepTheirCounts) {
     EXPECT_EQ(Stk[3], RegStruct::Descriptor('A', 2, 3));
     EXPECT_EQ(Stk[4], RegStruct::Descriptor('A', 2, 3));
 }
+
+TEST_F(EvalFnTest, IntegralBlinkCountsTheRetriesAtTheUpperLimit) {
+    // 1 / (1 − x) fails at the upper limit 1; the retries move it down
+    // once the step reaches 1e-16, after 84 of them, so the first pass
+    // already blinks. The integral diverges: all 14 passes run.
+    EnterProgram({"42|21|11", "1", "34", "30", "15", "43|32"});
+    Stk[2] = RegStruct::Real(0.0);
+    Stk[1] = RegStruct::Real(1.0);
+    parVal = "11";
+    Key4220();
+    EXPECT_FALSE(bError) << Global_Variables::errMsg;
+    // Passes 1, 7 and 13.
+    EXPECT_EQ(face.visibility, (std::vector<bool>{false, true, false}));
+}
