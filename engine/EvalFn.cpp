@@ -112,7 +112,12 @@ bool FnSearch::Begin() {
         return false;
     }
     prgLine = entry_;
-    if (!Walk()) return false;
+    if (!Walk()) {
+        // Inside another search's function the pointer now stands on this
+        // function's label: the evaluation must not go on from there.
+        AbortSearch(Global_Variables::errMsg);
+        return false;
+    }
     activeEntries.push_back(entry_);
     marked_ = true;
     return true;

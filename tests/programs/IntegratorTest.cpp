@@ -275,3 +275,23 @@ TEST_F(IntegratorTest, IntegralReachedAgainThroughSolveIsRefused) {
     EXPECT_EQ(Stk[1].re, 1.0);
     EXPECT_EQ(Stk[2].re, 0.0);
 }
+
+TEST_F(IntegratorTest, WalkRefusalInsideTheFunctionEndsTheIntegration) {
+    // LBL A: SOLVE B, RTN; LBL B: SOLVE C on line 5, which the walk of
+    // SOLVE B refuses. The refused function's steps must not run as part
+    // of A, and the integration ends with the refusal.
+    EnterProgram({"42|21|11", "42|10|12", "43|32", "42|21|12", "42|10|13", "43|32",
+                  "42|21|13", "43|32"});
+    limits(0.0, 1.0);
+    prgLine = 0;
+    GsbRtn = {30};
+    integrate("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: [∫y,x] A function.");
+    EXPECT_EQ(errMsg, "Recursive at line →005");
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_EQ(GsbRtn, std::vector<std::int64_t>{30});
+    EXPECT_FALSE(SearchActive());
+    EXPECT_EQ(Stk[1].re, 1.0);  // the limits are back
+    EXPECT_EQ(Stk[2].re, 0.0);
+}
