@@ -109,6 +109,10 @@ MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent) : QMainWindow(pare
     setCentralWidget(area_);
     keyField_ = new KeyField(area_);
     keyField_->beforeShortcut = [this] { Event_EnableMenuItems(); };
+    screenArea = [] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect(0, 0, 1440, 875);
+    };
     clipboardHasText = [] {
         const QMimeData* d = QGuiApplication::clipboard()->mimeData();
         return d && d->hasText();
@@ -174,12 +178,17 @@ void MainWindow::UpdateLayout() {
     placePanels(p);
 }
 
-QRect MainWindow::AvailableArea() const {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1440, 875);
+QRect MainWindow::AvailableArea() const { return screenArea(); }
+
+double MainWindow::FullScale() const {
+    // The window system's frame (known once the window is shown) and the
+    // menu bar, which on Linux lies inside the window, above the panels.
+    const QSize chrome = frameGeometry().size() - geometry().size() + QSize(0, menuBarHeight());
+    return MainLayout::FullScale(AvailableArea(), Global_Variables::bWinTape, Global_Variables::bWinMem, chrome);
 }
 
-void MainWindow::Centre() { move(MainLayout::CentredPosition(AvailableArea(), size())); }
+// By its frame: move() places the frame's corner.
+void MainWindow::Centre() { move(MainLayout::CentredPosition(AvailableArea(), frameGeometry().size())); }
 
 void MainWindow::Event_Open() {
     double& scale = Global_Variables::scrScale;

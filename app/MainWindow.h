@@ -66,6 +66,11 @@ public:
     void Centre();
     // The available area of the main screen.
     QRect AvailableArea() const;
+    // The scale at which the whole window, frame and menu bar included,
+    // fills the available area beside the shown panels.
+    double FullScale() const;
+    // Where the available area comes from; tests give their own screen.
+    std::function<QRect()> screenArea;
 
     void Event_Open();
     void Event_EnableMenuItems();
