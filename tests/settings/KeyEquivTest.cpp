@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <map>
 #include <tuple>
 #include <memory>
@@ -229,6 +231,18 @@ TEST_F(KeyEquivTest, AMiddleClickPastesNothingIntoAField) {
     QTest::mouseClick(editor->efT(5), Qt::MiddleButton, {}, QPoint(5, 5));
     EXPECT_EQ(Field(5), "5");
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(53), 5);
+}
+
+// The labels' symbols need a font that has them, or they show as boxes:
+// the fields' own font and the face keys' tooltips.
+TEST_F(KeyEquivTest, TheLabelSymbolsHaveAGlyph) {
+    Open();
+    for (const QFont& font : {editor->efT(30)->font(), QToolTip::font()}) {
+        const QFontMetrics metrics(font);
+        for (const char32_t symbol : {U'\u2B90', U'\u2190'})
+            EXPECT_TRUE(metrics.inFontUcs4(symbol)) << font.family().toStdString() << " U+" << std::hex
+                                                    << static_cast<unsigned>(symbol);
+    }
 }
 
 TEST_F(KeyEquivTest, PressingAFieldSelectsItsKeyWithARedFrame) {
