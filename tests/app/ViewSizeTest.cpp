@@ -48,8 +48,9 @@ TEST_F(ViewSizeTest, MaximumSizeFitsTheWholeWindowOnTheScreen) {
             const QRect frame = window()->frameGeometry();
             EXPECT_TRUE(screen.contains(frame)) << withTape << withMemory << " window " << frame.x() << ","
                                                 << frame.y() << " " << frame.width() << "x" << frame.height();
-            // And it is the largest such face: one pixel less of chrome would
-            // still leave the face its size.
+            // And no smaller than it must be: it meets the screen's edges in
+            // one direction (the memory view's allowance exceeds its height
+            // by 20).
             const int spareH = screen.height() - frame.height() - (withMemory ? 20 : 0);
             const int spareW = screen.width() - frame.width();
             EXPECT_TRUE(spareH <= 1 || spareW <= 1) << withTape << withMemory << " " << spareW << " " << spareH;
