@@ -165,12 +165,12 @@ bool App::_mViewMedium_Action() { setSize(0.4, true); return true; }
 bool App::_mViewLarge_Action() { setSize(0.5, true); return true; }
 
 bool App::_mViewFull_Action() {
-    setSize(MainLayout::FullScale(window_->AvailableArea(), Global_Variables::bWinTape, Global_Variables::bWinMem), true);
+    setSize(window_->FullScale(), true);
     return true;
 }
 
 bool App::_mViewPlus5_Action() {
-    setSize(Global_Variables::scrScale + 0.05, false);
+    setSize(MainLayout::IncreasedScale(Global_Variables::scrScale), false);
     return true;
 }
 

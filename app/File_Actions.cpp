@@ -1,8 +1,10 @@
 #include "app/File_Actions.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "app/DataFiles.h"
@@ -24,8 +26,17 @@ std::function<QString(const FileType&, const QString&)> chooseSaveFile = [](cons
     return QFileDialog::getSaveFileName(nullptr, QString(), proposed, type.filter());
 };
 
+QString memoryFolder;
+
 namespace {
 const char* const kLetters[] = {"A", "B", "C", "D", "E"};
+
+// Not the working directory, which is wherever the program was started.
+QString saveFolder() {
+    if (!memoryFolder.isEmpty() && QFileInfo(memoryFolder).isDir()) return memoryFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -165,6 +176,7 @@ QJsonObject MemoryObject(const Groups& g) {
 std::optional<QJsonObject> FileLoad(const FileType& type) {
     const QString path = chooseOpenFile(type);
     if (path.isEmpty()) return QJsonObject();
+    memoryFolder = QFileInfo(path).absolutePath();
     const std::string name = QFileInfo(path).fileName().toStdString();
     QByteArray text;
     if (!DataFiles::ReadWhole(path, text)) {
@@ -181,7 +193,7 @@ std::optional<QJsonObject> FileLoad(const FileType& type) {
 }
 
 bool FileSave(const FileType& type, const QString& defaultName, const QJsonObject& object) {
-    QString path = chooseSaveFile(type, defaultName);
+    QString path = chooseSaveFile(type, QDir(saveFolder()).filePath(defaultName));
     // A name typed without an extension gets the type's, or the open
     // dialog, which offers only files of the type, would never show it.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += type.extension;
@@ -189,6 +201,7 @@ bool FileSave(const FileType& type, const QString& defaultName, const QJsonObjec
         report("File Error", "Can't save the '" + defaultName.toStdString() + "' file");
         return true;
     }
+    memoryFolder = QFileInfo(path).absolutePath();
     if (!DataFiles::WriteWhole(path, QJsonDocument(object).toJson(QJsonDocument::Compact))) {
         report("File Error", "Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file");
         return false;

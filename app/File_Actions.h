@@ -16,6 +16,10 @@ extern std::function<QString(const FileType& type, const QString& proposedName)>
 
 inline const QString kDefaultName = QStringLiteral("Memory.QX9");
 
+// The folder of the user memory file last opened or saved, where the save
+// dialog opens next; empty until then, when it opens in Documents.
+extern QString memoryFolder;
+
 // The groups a user memory file can hold.
 struct Groups {
     bool stack = true;

@@ -37,8 +37,13 @@ QPoint CentredPosition(const QRect& a, const QSize& w) {
     return QPoint(trunc(a.left() + (a.width() - w.width()) / 2.0), trunc(a.top() + (a.height() - w.height()) / 2.0));
 }
 
-double FullScale(const QRect& a, bool tape, bool memory) {
-    return std::min((a.width() - (tape ? kTapeW : 0)) / static_cast<double>(kFaceW),
-                    (a.height() - (memory ? 320 : 0)) / static_cast<double>(kFaceH));
+double FullScale(const QRect& a, bool tape, bool memory, QSize chrome) {
+    return std::min((a.width() - chrome.width() - (tape ? kTapeW : 0)) / static_cast<double>(kFaceW),
+                    (a.height() - chrome.height() - (memory ? 320 : 0)) / static_cast<double>(kFaceH));
+}
+
+double IncreasedScale(double scale) {
+    if (scale >= kMaxScale) return scale;
+    return std::min(scale + kScaleStep, kMaxScale);
 }
 }  // namespace MainLayout

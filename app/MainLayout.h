@@ -13,6 +13,7 @@ inline constexpr int kTapeW = 250;
 inline constexpr int kMemH = 300;
 inline constexpr double kMinScale = 0.25;
 inline constexpr double kMaxScale = 1.0;
+inline constexpr double kScaleStep = 0.05;
 
 struct Placement {
     QRect face;
@@ -34,6 +35,11 @@ QPoint StartPosition(const QRect& available, const QSize& window);
 QPoint CentredPosition(const QRect& available, const QSize& window);
 
 // The scale of "Maximum Size": the largest face that fits the available
-// area beside the shown panels; not limited.
-double FullScale(const QRect& available, bool tape, bool memory);
+// area beside the shown panels, with `chrome` the room the window itself
+// takes around them (its frame and a menu bar inside it); not limited.
+double FullScale(const QRect& available, bool tape, bool memory, QSize chrome = QSize(0, 0));
+
+// The scale of "Increase Size": one step up, never above what the window
+// draws (a scale already above it, from Maximum Size, is kept).
+double IncreasedScale(double scale);
 }  // namespace MainLayout

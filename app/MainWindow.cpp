@@ -12,10 +12,16 @@
 #include "engine/Global_Variables.h"
 
 namespace {
+// Keys held with these belong to the menu bar: Ctrl and Meta make the
+// items' shortcuts, Alt their access keys ("&File").
+constexpr Qt::KeyboardModifiers kMenuModifiers = Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier;
+// What a held key pressed for the menu bar is remembered as.
+constexpr std::int64_t kMenuKey = -1;
+
 // The code of the first character of a key's text; nothing for keys that
-// carry no character (arrows, function keys) and for command keys.
+// carry no character (arrows, function keys) and for menu keys.
 std::optional<std::int64_t> keyCode(const QKeyEvent* e) {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
+    if (e->modifiers() & kMenuModifiers) return std::nullopt;
     const QList<uint> chars = e->text().toUcs4();
     if (chars.isEmpty()) return std::nullopt;
     return static_cast<std::int64_t>(chars.first());
@@ -39,8 +45,10 @@ KeyField::KeyField(QWidget* parent) : QLineEdit(parent) {
 bool KeyField::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
-            // A menu shortcut: let the menu take it, its items set afresh.
+        if (k->modifiers() & kMenuModifiers) {
+            // A menu shortcut or access key: let the menu bar take it, its
+            // items set afresh.
+            holdForMenu(k);
             beforeShortcut();
             e->ignore();
             return true;
@@ -56,7 +64,19 @@ bool KeyField::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
+void KeyField::holdForMenu(const QKeyEvent* e) {
+    // A calculator key already held (Alt pressed while it repeats) stays
+    // owed its release.
+    const qint64 key = physicalKey(e);
+    if (!held_.contains(key)) held_.insert(key, kMenuKey);
+}
+
 void KeyField::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() & kMenuModifiers) {
+        holdForMenu(e);
+        e->ignore();  // no menu took it: it is no calculator key either
+        return;
+    }
     if (const auto code = keyCode(e)) {
         held_.insert(physicalKey(e), *code);
         KeyInput::KeyDown(*code);
@@ -68,7 +88,8 @@ void KeyField::keyReleaseEvent(QKeyEvent* e) {
     if (const auto it = held_.find(physicalKey(e)); it != held_.end()) {
         const std::int64_t code = *it;
         held_.erase(it);
-        KeyInput::KeyUp(code);
+        // The modifier may be let go first; the key still was the menu's.
+        if (code != kMenuKey) KeyInput::KeyUp(code);
     } else if (const auto code = keyCode(e)) {
         KeyInput::KeyUp(*code);
     }
@@ -88,6 +109,10 @@ MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent) : QMainWindow(pare
     setCentralWidget(area_);
     keyField_ = new KeyField(area_);
     keyField_->beforeShortcut = [this] { Event_EnableMenuItems(); };
+    screenArea = [] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect(0, 0, 1440, 875);
+    };
     clipboardHasText = [] {
         const QMimeData* d = QGuiApplication::clipboard()->mimeData();
         return d && d->hasText();
@@ -153,12 +178,17 @@ void MainWindow::UpdateLayout() {
     placePanels(p);
 }
 
-QRect MainWindow::AvailableArea() const {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1440, 875);
+QRect MainWindow::AvailableArea() const { return screenArea(); }
+
+double MainWindow::FullScale() const {
+    // The window system's frame (known once the window is shown) and the
+    // menu bar, which on Linux lies inside the window, above the panels.
+    const QSize chrome = frameGeometry().size() - geometry().size() + QSize(0, menuBarHeight());
+    return MainLayout::FullScale(AvailableArea(), Global_Variables::bWinTape, Global_Variables::bWinMem, chrome);
 }
 
-void MainWindow::Centre() { move(MainLayout::CentredPosition(AvailableArea(), size())); }
+// By its frame: move() places the frame's corner.
+void MainWindow::Centre() { move(MainLayout::CentredPosition(AvailableArea(), frameGeometry().size())); }
 
 void MainWindow::Event_Open() {
     double& scale = Global_Variables::scrScale;

@@ -13,7 +13,8 @@
 
 class MainMenuBar;
 
-// The hidden key field: takes every key (Tab and Return included) and
+// The hidden key field: takes every key (Tab and Return included) that is
+// held without Ctrl, Meta or Alt (those go to the menu bar), and
 // hands its first character to the keyboard input.
 class KeyField : public QLineEdit {
     Q_OBJECT
@@ -28,10 +29,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    void holdForMenu(const QKeyEvent* e);
+
     // The character code each held physical key was pressed with: its
     // release may carry another text and key code (the shift let go first,
     // or no text at all), and must release the calculator key that the
-    // press pressed.
+    // press pressed. Keys pressed for the menu bar are held as -1: their
+    // release releases nothing.
     QHash<qint64, std::int64_t> held_;
 };
 
@@ -62,6 +66,11 @@ public:
     void Centre();
     // The available area of the main screen.
     QRect AvailableArea() const;
+    // The scale at which the whole window, frame and menu bar included,
+    // fills the available area beside the shown panels.
+    double FullScale() const;
+    // Where the available area comes from; tests give their own screen.
+    std::function<QRect()> screenArea;
 
     void Event_Open();
     void Event_EnableMenuItems();

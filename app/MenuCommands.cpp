@@ -2,14 +2,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 #include <charconv>
 
+#include "app/ClipboardNumber.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
-#include "engine/ProgramSupport.h"
 #include "engine/Settings_Vars.h"
 
 namespace MenuCommands {
@@ -43,14 +42,6 @@ QString CopyText(double x) {
     return QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
 }
 
-double PastedNumber(const QString& text) {
-    const QLocale locale;
-    QString t = text.trimmed();
-    t.remove(locale.groupSeparator());
-    t.replace(locale.decimalPoint(), QStringLiteral("."));
-    return ProgramSupport::TextValue(t.toStdString());
-}
-
 void Copy() {
     const RegStruct& x = Calculator::Stk[1];
     if (x.isMatrix()) {
@@ -61,7 +52,9 @@ void Copy() {
 }
 
 void Paste() {
-    const double v = PastedNumber(clipboardText());
+    const std::optional<double> pasted = ClipboardNumber::Take(clipboardText());
+    if (!pasted) return;  // refused: the stack stays as it was
+    const double v = *pasted;
     if (Calculator::bLift) Calculator::LiftStack();
     // A pasted number over a matrix descriptor makes X a number: a
     // descriptor with a pasted row count would name no matrix.

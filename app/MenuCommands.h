@@ -14,7 +14,7 @@ extern std::function<QString()> clipboardText;
 
 // X's real part to the clipboard; a matrix descriptor is refused.
 void Copy();
-// The clipboard's number into X, read by the current locale.
+// The clipboard's number into X; a text that is no number is refused.
 void Paste();
 // The whole calculator memory and the tape cleared.
 void Reset();
@@ -24,9 +24,6 @@ void SetFormat(const std::string& mode);
 void SetDigits(std::int64_t n);
 void SetDecimals(std::int64_t n);
 
-// The number a pasted text stands for, by the locale's separators; 0 for a
-// text that does not begin with a number.
-double PastedNumber(const QString& text);
 // The clipboard text of a number: round-trip digits, a point, no grouping.
 QString CopyText(double x);
 }  // namespace MenuCommands

@@ -4,8 +4,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 
+#include "app/ClipboardNumber.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
@@ -35,9 +35,9 @@ bool CalcContainer::Display_MouseDown() {
     if (chosen == QLatin1String("Copy")) {
         QGuiApplication::clipboard()->setText(PlainNumber(Calculator::Stk[1].re));
     } else if (chosen == QLatin1String("Paste")) {
-        bool ok = false;
-        double value = QLocale().toDouble(QGuiApplication::clipboard()->text().trimmed(), &ok);
-        if (!ok) value = 0.0;  // text that holds no number pastes 0
+        const std::optional<double> pasted = ClipboardNumber::Take(QGuiApplication::clipboard()->text());
+        if (!pasted) return true;  // refused: nothing changes
+        const double value = *pasted;
         if (Calculator::bLift) Calculator::LiftStack();
         // A number pasted over a matrix descriptor makes X that number, as
         // Edit > Paste does: a descriptor with a pasted row count would show

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "app/ClipboardNumber.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
@@ -21,11 +22,8 @@ void CopyNumber(const RegStruct& cell) {
 
 // The clipboard is outside input: a text that is no number changes nothing.
 bool PasteNumber(RegStruct& cell) {
-    const std::optional<double> v = Panels::ParseNumber(QGuiApplication::clipboard()->text());
-    if (!v) {
-        Global_Variables::objPlatform->ShowMessage("Can't paste: the clipboard holds no number.");
-        return false;
-    }
+    const std::optional<double> v = ClipboardNumber::Take(QGuiApplication::clipboard()->text());
+    if (!v) return false;
     cell.re = *v;
     return true;
 }

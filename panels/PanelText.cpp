@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include <QLocale>
-
 #include "engine/Settings_Vars.h"
 
 namespace Panels {
@@ -13,16 +11,6 @@ QString NumberText(double x) {
     std::array<char, 64> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x);
     return QString::fromLatin1(buf.data(), static_cast<int>(res.ptr - buf.data()));
-}
-
-std::optional<double> ParseNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok) v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
 }
 
 QString IndexRowText(double x) {

@@ -1,7 +1,6 @@
 #pragma once
 // Number texts the panels exchange with the user and the clipboard.
 #include <cstdint>
-#include <optional>
 
 #include <QString>
 
@@ -9,9 +8,6 @@ namespace Panels {
 // A number as plain text, the same whatever the locale and the display
 // settings: the shortest digits that read back to the same value.
 QString NumberText(double x);
-// Reads a number typed or pasted by the user: the user's locale first, then
-// the locale-independent form. Empty, partial and non-finite texts give none.
-std::optional<double> ParseNumber(const QString& text);
 // The index register's row of the register list: explicit sign, no
 // grouping, exactly five decimals.
 QString IndexRowText(double x);

@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin
   libqt6svg6-dev qt6-declarative-dev xvfb
+  # The key labels' return symbol (U+2B90) is in no font of a plain desktop.
+  fonts-symbola
 )
 
 missing=()

@@ -98,9 +98,24 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         e->accept();
         if (IsModifierKey(e->key())) return;  // a modifier alone types nothing yet
+        // The main window hands chords with these to its menu bar, so no
+        // chord ever presses a calculator key: it types nothing there.
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            owner_->efT_KeyDown(index_, QString());
+            return;
+        }
         owner_->efT_KeyDown(index_, TextOfKey(e));
     }
     void keyReleaseEvent(QKeyEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        // A middle click would paste the selection: nothing typed or pasted
+        // ever enters a field.
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
     void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }
     void mousePressEvent(QMouseEvent* e) override {
         // The field's own handling comes first here: it would otherwise undo

@@ -51,5 +51,18 @@ TEST(MainLayoutTest, PlacingTheWindow) {
     EXPECT_NEAR(MainLayout::FullScale(QRect(0, 0, 2560, 1415), false, false), 1.0107, 1e-4);
     EXPECT_EQ(Compute(MainLayout::FullScale(QRect(0, 0, 2560, 1415), false, false), false, false).face.size(),
               QSize(2425, 1415));
+    // The window's own frame and menu bar take their room first.
+    EXPECT_DOUBLE_EQ(MainLayout::FullScale(screen, false, true, QSize(2, 27)), (875.0 - 27 - 320) / 1400);
+    EXPECT_DOUBLE_EQ(MainLayout::FullScale(screen, true, false, QSize(40, 0)), (1440.0 - 40 - 250) / 2400);
+}
+
+TEST(MainLayoutTest, IncreaseSizeIsKeptWithinFullSize) {
+    const std::pair<double, double> cases[] = {
+        {0.25, 0.25 + 0.05}, {0.9, 0.9 + 0.05}, {0.97, 1.0}, {1.0, 1.0}, {1.0107, 1.0107},
+    };
+    for (const auto& [from, to] : cases) EXPECT_EQ(MainLayout::IncreasedScale(from), to) << from;
+    double scale = 0.25;
+    for (int i = 0; i < 3; ++i) scale = MainLayout::IncreasedScale(scale);
+    EXPECT_EQ(scale, 0.25 + 0.05 + 0.05 + 0.05);  // step by step, as the Double sums them
 }
 }  // namespace

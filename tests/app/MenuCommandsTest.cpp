@@ -55,11 +55,22 @@ TEST_F(MenuCommandsTest, PasteLiftsOnlyWhenLiftIsOn) {
     MenuCommands::Paste();
     EXPECT_EQ(Calculator::Stk[1].re, 4);
     EXPECT_EQ(Calculator::Stk[2].re, 7);
+}
 
-    clipboard = "not a number";
-    MenuCommands::Paste();
-    EXPECT_EQ(Calculator::Stk[1].re, 0);
-    EXPECT_EQ(Calculator::Stk[2].re, 4);
+TEST_F(MenuCommandsTest, PasteOfTextThatIsNoNumberChangesNothing) {
+    Calculator::Key0_9("5");
+    Global_Variables::bPrint = true;
+    const auto stack = Calculator::Stk;
+    const int updates = face.updates;
+    for (const char* text : {"", "not a number", "12abc", "nan", "inf", "1e400"}) {
+        clipboard = text;
+        MenuCommands::Paste();
+        EXPECT_EQ(Calculator::Stk, stack) << text;
+    }
+    EXPECT_EQ(platform.messages, std::vector<std::string>(6, "Can't paste: the clipboard holds no number."));
+    EXPECT_TRUE(Calculator::bEdit);  // the entry goes on
+    EXPECT_TRUE(tape.rows.empty());
+    EXPECT_EQ(face.updates, updates);
 }
 
 TEST_F(MenuCommandsTest, PasteEndsEntryAndPrints) {

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -23,12 +24,22 @@ protected:
         };
         savePath = path("Mine.qx9");
         openPath = savePath;
+        // The user's folders are the temporary folder's.
+        File_Actions::memoryFolder.clear();
+        home = qgetenv("HOME");
+        configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", dir.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
     }
     void TearDown() override {
         File_Actions::chooseOpenFile = [](const FileType&) { return QString(); };
         File_Actions::chooseSaveFile = [](const FileType&, const QString&) { return QString(); };
+        File_Actions::memoryFolder.clear();
+        qputenv("HOME", home);
+        if (configHome.isEmpty()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", configHome);
         AppTest::TearDown();
     }
+    QByteArray home, configHome;
     QJsonObject saved() const { return QJsonDocument::fromJson(readFile("Mine.qx9")).object(); }
     void load(const QByteArray& json) {
         writeFile("In.qx9", json);
@@ -48,11 +59,36 @@ TEST_F(UserMemoryFileTest, ANameWithoutExtensionGetsTheFileType) {
     EXPECT_EQ(saved().value("ID").toString(), "QX9");  // written as Mine.qx9
 }
 
+// Never the working directory: Documents at first, then the folder of the
+// memory file last saved or opened.
+TEST_F(UserMemoryFileTest, TheSaveDialogOpensInTheFolderLastUsed) {
+    const auto proposed = [this] {
+        offered.clear();
+        File_Actions::SaveMemory(Groups{});
+        return offered.empty() ? std::string() : offered.back().substr(offered.back().find(' ', 8) + 1);
+    };
+    savePath.clear();  // cancelled: no folder used yet
+    EXPECT_EQ(proposed(), path("Memory.QX9").toStdString());  // no Documents folder: home
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Documents"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("saved"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("opened"));
+    EXPECT_EQ(proposed(), path("Documents/Memory.QX9").toStdString());
+    savePath = path("saved/Mine.qx9");
+    EXPECT_EQ(proposed(), path("Documents/Memory.QX9").toStdString());
+    EXPECT_EQ(proposed(), path("saved/Memory.QX9").toStdString());
+    writeFile("opened/In.qx9", R"({"ID":"QX9","TYPE":"MEMORY"})");
+    openPath = path("opened/In.qx9");
+    File_Actions::MemoryLoad();
+    savePath.clear();  // cancelled: the folder stays
+    EXPECT_EQ(proposed(), path("opened/Memory.QX9").toStdString());
+    EXPECT_EQ(proposed(), path("opened/Memory.QX9").toStdString());
+}
+
 TEST_F(UserMemoryFileTest, SavingWritesTheChosenGroups) {
     Calculator::Matrix["B"] = DblMatrix(1, 1, 2.0);
     Calculator::PrgLst[3] = "42|21|11";
     ASSERT_TRUE(File_Actions::SaveMemory(Groups{}));
-    EXPECT_EQ(offered, (std::vector<std::string>{"Memory (*.qx9) Memory.QX9"}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Memory (*.qx9) " + path("Memory.QX9").toStdString()}));
     QJsonObject o = saved();
     EXPECT_EQ(o.value("ID").toString(), "QX9");
     EXPECT_EQ(o.value("TYPE").toString(), "MEMORY");

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
 #include <tuple>
 
 #include "app/App.h"
@@ -72,6 +74,33 @@ TEST_F(WiringTest, TypingReachesTheCalculator) {
     QApplication::sendEvent(app->mainWindow()->efKeyInput(), &ctrlC);
     KeyInput::pressKey = [](int) {};
     EXPECT_EQ(pressed, (std::vector<int>{28, 29}));
+}
+
+TEST_F(WiringTest, KeysWithAltGoToTheMenuBar) {
+    MainWindow* window = app->mainWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::vector<int> pressed, released;
+    KeyInput::pressKey = [&](int k) { pressed.push_back(k); };
+    KeyInput::releaseKey = [&](int k) { released.push_back(k); };
+    QWidget* field = window->efKeyInput();
+    ASSERT_TRUE(field->hasFocus());
+
+    // "&Edit": Alt+E opens the Edit menu and is not the calculator's E.
+    QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
+    auto* edit = window->mainMenuBar()->findChild<QMenu*>(QStringLiteral("MenuEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    edit->close();
+    field->setFocus();
+    // A letter no menu has, and Alt let go before the letter.
+    QTest::keyClick(field, Qt::Key_X, Qt::AltModifier);
+    QTest::keyPress(field, Qt::Key_S, Qt::AltModifier);
+    QTest::keyRelease(field, Qt::Key_S, Qt::NoModifier);
+    KeyInput::pressKey = [](int) {};
+    KeyInput::releaseKey = [](int) {};
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_TRUE(released.empty());
 }
 
 TEST_F(WiringTest, AReleaseLetsGoOfTheKeyItsPressPressed) {

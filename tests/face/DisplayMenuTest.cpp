@@ -110,15 +110,16 @@ TEST_F(DisplayMenuTest, PasteOverAMatrixDescriptorGivesTheNumber) {
     EXPECT_DOUBLE_EQ(Calculator::Stk[1].im, 0.0);
 }
 
-TEST_F(DisplayMenuTest, PasteOfTextThatIsNoNumberGivesZero) {
+TEST_F(DisplayMenuTest, PasteOfTextThatIsNoNumberChangesNothing) {
     SetX(7);
     Calculator::bLift = true;
-    for (const char* text : {"abc", "", "1.2.3"}) {
+    for (const char* text : {"abc", "", "1.2.3", "12abc", "nan", "inf", "1e400"}) {
         Clip(text);
         Choose("Paste");
-        EXPECT_DOUBLE_EQ(Calculator::Stk[1].re, 0.0) << text;
+        EXPECT_DOUBLE_EQ(Calculator::Stk[1].re, 7.0) << text;
+        EXPECT_DOUBLE_EQ(Calculator::Stk[2].re, 0.0) << text;  // no lift
     }
-    EXPECT_DOUBLE_EQ(Calculator::Stk[4].re, 7.0);
+    EXPECT_EQ(platform.messages, std::vector<std::string>(7, "Can't paste: the clipboard holds no number."));
 }
 
 TEST_F(DisplayMenuTest, ClearLeavesStackLiftEnabled) {

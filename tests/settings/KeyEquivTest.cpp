@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <map>
+#include <tuple>
 #include <memory>
 
 #include "engine/Global_Variables.h"
@@ -194,6 +198,51 @@ TEST_F(KeyEquivTest, RealKeyPressesReachTheHandlerAndNeverTheField) {
     QTest::keyClick(editor->efT(5), 'X');
     EXPECT_EQ(Field(5), "X");
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(88), 5);
+}
+
+TEST_F(KeyEquivTest, ChordsWithCtrlAltOrMetaAreNotAllowed) {
+    Open();
+    const auto factory = Settings_Vars::keyAsciiEquiv;
+    // The texts the window system gives these chords: Ctrl folds letters
+    // to control codes, which would otherwise be assigned as Return.
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, QString> chords[] = {
+        {Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03")},
+        {Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r")},
+        {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x01")},
+        {Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")},
+        {Qt::Key_E, Qt::AltModifier, QStringLiteral("e")},
+        {Qt::Key_X, Qt::MetaModifier, QStringLiteral("x")},
+    };
+    for (const auto& [key, modifiers, text] : chords) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(editor->efT(5), &press);
+    }
+    EXPECT_EQ(platform.messages, std::vector<std::string>(std::size(chords), "Key not allowed "));
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, factory);
+    EXPECT_EQ(Field(5), "5");
+    EXPECT_EQ(Field(30), kEnterLabel);  // Return still presses ENTER
+}
+
+TEST_F(KeyEquivTest, AMiddleClickPastesNothingIntoAField) {
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this window system has no selection to paste";
+    Open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"), QClipboard::Selection);
+    QTest::mouseClick(editor->efT(5), Qt::MiddleButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Field(5), "5");
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(53), 5);
+}
+
+// The labels' symbols need a font that has them, or they show as boxes:
+// the fields' own font and the face keys' tooltips.
+TEST_F(KeyEquivTest, TheLabelSymbolsHaveAGlyph) {
+    Open();
+    for (const QFont& font : {editor->efT(30)->font(), QToolTip::font()}) {
+        const QFontMetrics metrics(font);
+        for (const char32_t symbol : {U'\u2B90', U'\u2190'})
+            EXPECT_TRUE(metrics.inFontUcs4(symbol)) << font.family().toStdString() << " U+" << std::hex
+                                                    << static_cast<unsigned>(symbol);
+    }
 }
 
 TEST_F(KeyEquivTest, PressingAFieldSelectsItsKeyWithARedFrame) {

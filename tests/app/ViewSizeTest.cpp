@@ -1,0 +1,71 @@
+// The View menu's size commands on a real main window.
+#include <QApplication>
+#include <QDir>
+#include <memory>
+
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+class ViewSizeTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app = std::make_unique<App>();
+        for (QWidget* w : {face.get(), tape.get(), memory.get()}) w->resize(10, 10);
+        app->panels.face = [this] { return face.get(); };
+        app->panels.tape = [this] { return tape.get(); };
+        app->panels.memory = [this] { return memory.get(); };
+        window()->screenArea = [this] { return screen; };
+        app->platform = &platform;
+        app->Event_Open(dir.path());
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        app.reset();
+        AppTest::TearDown();
+    }
+    MainWindow* window() const { return app->mainWindow(); }
+
+    const QRect screen{0, 25, 1440, 875};
+    // Outlive the application, which leaves its panels alive.
+    std::unique_ptr<QWidget> face = std::make_unique<QWidget>();
+    std::unique_ptr<QWidget> tape = std::make_unique<QWidget>();
+    std::unique_ptr<QWidget> memory = std::make_unique<QWidget>();
+    std::unique_ptr<App> app;
+};
+
+// The menu bar lies inside the window on Linux: the window, not only the
+// panels, must fit the screen.
+TEST_F(ViewSizeTest, MaximumSizeFitsTheWholeWindowOnTheScreen) {
+    for (const bool withTape : {false, true}) {
+        for (const bool withMemory : {false, true}) {
+            if (Global_Variables::bWinTape != withTape) app->_mViewTape_Action();
+            if (Global_Variables::bWinMem != withMemory) app->_mViewMem_Action();
+            app->_mViewFull_Action();
+            QApplication::processEvents();
+            const QRect frame = window()->frameGeometry();
+            EXPECT_TRUE(screen.contains(frame)) << withTape << withMemory << " window " << frame.x() << ","
+                                                << frame.y() << " " << frame.width() << "x" << frame.height();
+            // And no smaller than it must be: it meets the screen's edges in
+            // one direction (the memory view's allowance exceeds its height
+            // by 20).
+            const int spareH = screen.height() - frame.height() - (withMemory ? 20 : 0);
+            const int spareW = screen.width() - frame.width();
+            EXPECT_TRUE(spareH <= 1 || spareW <= 1) << withTape << withMemory << " " << spareW << " " << spareH;
+        }
+    }
+}
+
+TEST_F(ViewSizeTest, IncreaseSizeStopsAtFullSize) {
+    Global_Variables::scrScale = 0.9;
+    for (const double expected : {0.9 + 0.05, 1.0, 1.0}) {
+        app->_mViewPlus5_Action();
+        EXPECT_DOUBLE_EQ(Global_Variables::scrScale, expected);
+    }
+    EXPECT_EQ(face->size(), QSize(2400, 1400));
+    app->_mViewMinus5_Action();
+    EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 0.95);
+}
+}  // namespace
