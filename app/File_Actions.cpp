@@ -17,8 +17,19 @@
 #include "numeric/Matrix_Fns.h"
 
 namespace File_Actions {
+QString memoryFolder;
+
+namespace {
+// Not the working directory, which is wherever the program was started.
+QString saveFolder() {
+    if (!memoryFolder.isEmpty() && QFileInfo(memoryFolder).isDir()) return memoryFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+}  // namespace
+
 std::function<QString(const FileType&)> chooseOpenFile = [](const FileType& type) {
-    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), type.filter());
+    return QFileDialog::getOpenFileName(nullptr, QString(), saveFolder(), type.filter());
 };
 
 std::function<QString(const FileType&, const QString&)> chooseSaveFile = [](const FileType& type,
@@ -26,17 +37,8 @@ std::function<QString(const FileType&, const QString&)> chooseSaveFile = [](cons
     return QFileDialog::getSaveFileName(nullptr, QString(), proposed, type.filter());
 };
 
-QString memoryFolder;
-
 namespace {
 const char* const kLetters[] = {"A", "B", "C", "D", "E"};
-
-// Not the working directory, which is wherever the program was started.
-QString saveFolder() {
-    if (!memoryFolder.isEmpty() && QFileInfo(memoryFolder).isDir()) return memoryFolder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
