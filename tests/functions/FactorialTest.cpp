@@ -73,6 +73,8 @@ TEST_F(FactorialTest, FactorialIsCappedFromSeventyWithoutAnError) {
         EXPECT_FALSE(Error());
         EXPECT_FALSE(bFlag[9]);
         EXPECT_EQ(X().re, 9.999999999e99);
+        EXPECT_EQ(Text(X()), "+9.9999E+99");  // digits cut: no exponent of 100
+        EXPECT_FALSE(bFlag[9]);
     }
 }
 
