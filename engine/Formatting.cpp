@@ -40,6 +40,18 @@ std::string fixedText(const Digits& d) {
     return Grouped(d.whole, Settings_Vars::thSep) + Settings_Vars::decSep + d.frac;
 }
 
+// Scientific digits of x (below 1e100) with `decimals` decimals. Where the
+// rounding would carry the exponent to 100 (9.999999999e99 with four
+// decimals), an exponent the display cannot show, the digits are cut
+// instead: x is then read in full and its fraction shortened.
+Digits scientificBelowE100(double x, int decimals) {
+    Digits d = Scientific(x, decimals);
+    if (d.exp <= 99) return d;
+    d = Scientific(x, 16);  // every significant digit of x, nothing rounded
+    d.frac.resize(static_cast<std::size_t>(decimals));
+    return d;
+}
+
 // Fixed form with at most `decs` decimals, trailing zeros dropped.
 Digits upTo(double x, int decs) {
     Digits d = Fixed(x, decs);
@@ -89,13 +101,13 @@ std::string FormatFIX(double x) {
 }
 
 std::string FormatSCI(double x) {
-    const Digits d = Scientific(x, decimals());
+    const Digits d = scientificBelowE100(x, decimals());
     return d.whole + Settings_Vars::decSep + d.frac + "E" + ExponentText(d.exp);
 }
 
 std::string FormatENG(double x) {
     const int nDecs = decimals();
-    const Digits s = Scientific(x, nDecs);
+    const Digits s = scientificBelowE100(x, nDecs);
     double m = Value(Digits{s.whole, s.frac, 0});
     int e = s.exp;
     int d = nDecs;

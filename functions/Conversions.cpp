@@ -78,7 +78,7 @@ void Key4301() {
         const double y = Stk[2].re;
         AngleBrain angle(0.0, "RAD");
         Stk[2].re = angle.PolarAngle(x, y);
-        Stk[1].re = std::sqrt(x * x + y * y);
+        Stk[1].re = std::hypot(x, y);  // no overflow or underflow of the squares
     }
     Succeed(op);
 }

@@ -1,8 +1,12 @@
-// x!, Py,x and Cy,x. On numbers they work through the logarithm of the
-// gamma function, so that large arguments give their overflow value instead
-// of an infinity; on a matrix descriptor in X, Py,x and Cy,x instead convert
-// the complex matrix between its interleaved and partitioned forms.
+// x!, Py,x and Cy,x. Counts below 1e100 are multiplied out; larger ones go
+// through the logarithm of the gamma function, so that they give their
+// overflow value instead of an infinity. On a matrix descriptor in X, Py,x
+// and Cy,x instead convert the complex matrix between its interleaved and
+// partitioned forms.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
@@ -26,6 +30,50 @@ struct Selection {
     double overflowValue;
     bool combinations;  // Cy,x: also divides by X!, and Y becomes a new real
 };
+
+// P(n, r), or C(n, r) when `combinations`, for whole numbers n >= r >= 0,
+// as a product of its factors; empty when the count reaches 1e100. The
+// logarithms of the gamma function lose the last digits of large counts
+// (P(100000, 2) would show 9,999,900,001), so the factors are multiplied
+// exactly in 128-bit integers while the product fits, and in long double
+// after that: the few dozen roundings of a 64-bit mantissa stay within one
+// unit of the last digit of a Double. C(n, r) is built as C(n - k + i, i)
+// for i = 1 to k, each step an exact division. Both sequences only grow.
+std::optional<double> countByProduct(double n, double r, bool combinations) {
+    using Exact = unsigned __int128;
+    constexpr Exact kExactMax = ~static_cast<Exact>(0);
+    constexpr double kTwoTo64 = 18446744073709551616.0;
+    const double k = combinations ? std::min(r, n - r) : r;
+    // k factors give at least k! (P) or C(2k, k) >= 2^k (C): past 1e100
+    // long before 400, which also keeps k and the loop small.
+    if (k > 400.0) return std::nullopt;
+    const bool smallN = n < kTwoTo64;  // every factor is then a whole uint64
+    const std::uint64_t whole = smallN ? static_cast<std::uint64_t>(n) : 0;
+    bool isExact = smallN;
+    Exact exact = 1;
+    long double approx = 1.0L;
+    for (std::uint64_t i = 1; static_cast<double>(i) <= k; ++i) {
+        // The i-th factor: n - i + 1 for P, n - k + i for C.
+        const std::uint64_t back = combinations ? static_cast<std::uint64_t>(k) - i : i - 1;
+        if (isExact) {
+            const std::uint64_t factor = whole - back;
+            if (exact <= kExactMax / factor) {
+                exact *= factor;
+                if (combinations) exact /= i;
+                continue;
+            }
+            isExact = false;
+            approx = static_cast<long double>(exact);
+        }
+        approx *= smallN ? static_cast<long double>(whole - back)
+                         : static_cast<long double>(n) - static_cast<long double>(back);
+        if (combinations) approx /= static_cast<long double>(i);
+        if (approx >= 1e100L) return std::nullopt;
+    }
+    const double v = isExact ? static_cast<double>(exact) : static_cast<double>(approx);
+    if (v >= 1e100) return std::nullopt;
+    return v;
+}
 
 void fail(bool& failed, const char* reason) {
     failed = true;
@@ -62,15 +110,19 @@ void selection(const Selection& s) {
         return;
     }
 
-    double d = Gamma::GammaLN(n + 1.0) - Gamma::GammaLN(n - r + 1.0);
-    if (s.combinations) d = d - Gamma::GammaLN(r + 1.0);
-    double v;
-    if (std::log(1e100) < d) {
-        GV::bError = true;
-        GV::errMsg = "Overflow → result > 10^100";
-        v = s.overflowValue;
+    double v = 0.0;
+    if (const auto direct = countByProduct(n, r, s.combinations)) {
+        v = *direct;
     } else {
-        v = std::round(std::exp(d));
+        double d = Gamma::GammaLN(n + 1.0) - Gamma::GammaLN(n - r + 1.0);
+        if (s.combinations) d = d - Gamma::GammaLN(r + 1.0);
+        if (std::log(1e100) < d) {
+            GV::bError = true;
+            GV::errMsg = "Overflow → result > 10^100";
+            v = s.overflowValue;
+        } else {
+            v = std::round(std::exp(d));
+        }
     }
 
     // Carried out after an overflow too: the overflow value is stored.

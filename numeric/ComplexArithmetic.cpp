@@ -39,10 +39,32 @@ RegStruct cMult(RegStruct a, RegStruct b) {
     return tagStep(r);
 }
 
+namespace {
+// Only a divisor whose both parts are 0 is refused: a tiny one like 1e-300
+// divides, although its squared magnitude is 0 in double precision.
+bool isZero(RegStruct z) { return z.re == 0 && z.im == 0; }
+
+// (ar + ai i) / (br + bi i) by Smith's method: the divisor is scaled by its
+// larger part instead of squared, so results stay right where the squares
+// would overflow (5 / 1e200) or underflow.
+void smithDivide(double ar, double ai, double br, double bi, double& re, double& im) {
+    if (std::fabs(br) >= std::fabs(bi)) {
+        const double t = bi / br;
+        const double den = br + bi * t;
+        re = (ar + ai * t) / den;
+        im = (ai - ar * t) / den;
+    } else {
+        const double t = br / bi;
+        const double den = br * t + bi;
+        re = (ar * t + ai) / den;
+        im = (ai * t - ar) / den;
+    }
+}
+}  // namespace
+
 RegStruct cDiv(RegStruct a, RegStruct b) {
     // The zero test looks at both parts in either mode.
-    double d = b.re * b.re + b.im * b.im;
-    if (d == 0) {
+    if (isZero(b)) {
         Global_Variables::bError = true;
         Global_Variables::errTitle = "ERROR: [ ÷ ] operation";
         Global_Variables::errMsg = "Divisor Magnitude = 0.0";
@@ -50,8 +72,7 @@ RegStruct cDiv(RegStruct a, RegStruct b) {
     }
     RegStruct r = newValue();
     if (complexMode()) {
-        r.re = (a.re * b.re + a.im * b.im) / d;
-        r.im = (a.im * b.re - a.re * b.im) / d;
+        smithDivide(a.re, a.im, b.re, b.im, r.re, r.im);
     } else {
         r.re = a.re / b.re;
     }
@@ -59,8 +80,7 @@ RegStruct cDiv(RegStruct a, RegStruct b) {
 }
 
 RegStruct cRecip(RegStruct z) {
-    double d = z.re * z.re + z.im * z.im;
-    if (d == 0) {
+    if (isZero(z)) {
         Global_Variables::bError = true;
         Global_Variables::errTitle = "ERROR: [ 1/x ] function.";
         Global_Variables::errMsg = "Argument Magnitude = 0.0";
@@ -68,8 +88,7 @@ RegStruct cRecip(RegStruct z) {
     }
     RegStruct r = newValue();
     if (complexMode()) {
-        r.re = z.re / d;
-        r.im = -z.im / d;
+        smithDivide(1.0, 0.0, z.re, z.im, r.re, r.im);
     } else {
         r.re = 1 / z.re;
     }
@@ -92,7 +111,8 @@ RegStruct cRnd(RegStruct z) {
 }
 
 RegStruct cModu(RegStruct z) {
-    RegStruct r = newValue(std::sqrt(z.re * z.re + z.im * z.im));
+    // hypot neither overflows nor underflows where the squares would.
+    RegStruct r = newValue(std::hypot(z.re, z.im));
     r.setTag("r");
     return r;
 }
@@ -106,7 +126,7 @@ double Argument(RegStruct z) {
 }
 
 RegStruct cToPolar(RegStruct z) {
-    RegStruct r = newValue(std::sqrt(z.re * z.re + z.im * z.im));
+    RegStruct r = newValue(std::hypot(z.re, z.im));
     r.im = AngleBrain(0, "RAD").PolarAngle(z.re, z.im);
     return tagStep(r);
 }

@@ -17,11 +17,20 @@ void refuse(const char* title, const char* msg) {
     Global_Variables::errMsg = msg;
 }
 
+// ln |z| from m = hypot(re, im), which, unlike the root of the squares,
+// neither overflows for 1e200 nor underflows to 0 for 1e-300. Only a
+// modulus beyond the largest double (both parts near it) needs halving.
+double logModulus(double m, RegStruct z) {
+    if (std::isinf(m) && std::isfinite(z.re) && std::isfinite(z.im))
+        return std::log(std::hypot(z.re / 2, z.im / 2)) + std::log(2.0);
+    return std::log(m);
+}
+
 // The logarithm of z scaled by 1/divisor (1 for ln, ln 10 for log).
 // Zero is refused in both modes; a negative number is refused in real mode,
 // where its logarithm has no real value.
 RegStruct scaledLn(RegStruct z, double divisor, const char* title) {
-    double m = std::sqrt(z.re * z.re + z.im * z.im);
+    const double m = std::hypot(z.re, z.im);
     if (m <= 0) {
         refuse(title, "Divisor Magnitude ≤ 0.0");
         return newValue();
@@ -31,7 +40,7 @@ RegStruct scaledLn(RegStruct z, double divisor, const char* title) {
         refuse(title, "Logarithm of a Negative Number");
         return newValue();
     }
-    RegStruct r = newValue(std::log(m) / divisor);
+    RegStruct r = newValue(logModulus(m, z) / divisor);
     if (complex) r.im = Argument(z) / divisor;
     return tagStep(r);
 }
@@ -42,9 +51,14 @@ RegStruct cExp(RegStruct z) {
     double e = std::exp(z.re);
     if (complexMode()) {
         // The angle object's exact values make e^(i pi) exactly -1.
+        // A zero cosine or sine gives an exact 0 part, also when e^re
+        // overflows: e^1000 is then infinite with no imaginary part, not
+        // infinity times 0 (not a number).
         AngleBrain angle(z.im, "RAD");
-        r.re = e * angle.angleCOS();
-        r.im = e * angle.angleSIN();
+        const double c = angle.angleCOS();
+        const double s = angle.angleSIN();
+        r.re = c == 0 ? c : e * c;
+        r.im = s == 0 ? s : e * s;
     } else {
         r.re = e;
     }
@@ -57,7 +71,7 @@ RegStruct cLog(RegStruct z) { return scaledLn(z, std::log(10.0), "ERROR: [ LOG ]
 
 RegStruct cSqrt(RegStruct z) {
     if (!complexMode()) return tagStep(newValue(Global_Methods::sqRoot(z.re)));
-    if (z.re * z.re + z.im * z.im == 0) return z;
+    if (z.re == 0 && z.im == 0) return z;  // tiny roots like that of 1e-300 are computed
     return tagStep(cExp(cMult(newValue(0.5), cLn(z))));
 }
 

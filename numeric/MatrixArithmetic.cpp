@@ -91,6 +91,10 @@ DblMatrix mFn_Mult(const DblMatrix& A, const DblMatrix& B) {
         refuse("ERROR: [ x ] operation", "Incompatible Dimensions.");
         return B;
     }
+    if (tooLarge(A.rows, B.cols)) {
+        refuse("ERROR: [ x ] operation", kTooLarge);
+        return B;
+    }
     DblMatrix P(A.rows, B.cols);
     for (std::size_t i = 0; i < A.rows; ++i)
         for (std::size_t j = 0; j < B.cols; ++j)

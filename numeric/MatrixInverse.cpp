@@ -1,12 +1,9 @@
-// Matrix inverse. The calculator's own method is Gauss-Jordan exchange
-// steps on the diagonal, in place, without row or column exchanges: a zero
-// diagonal element is passed over and tried again after the others. Some
-// invertible matrices (0 1 / 1 0) defeat it; those are inverted again from
-// the original by Gauss-Jordan with partial pivoting, and only a matrix
-// singular for that method too is refused.
+// Matrix inverse by Gauss-Jordan elimination with partial pivoting. Steps
+// on the diagonal without row exchanges would divide by whatever small
+// element stands there (1e-20 in 1e-20 1 / 1 1 loses every digit of the
+// inverse), so the pivot is always the largest element left in its column.
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
@@ -25,39 +22,6 @@ void refuse(const char* msg) {
 
 // Neither 0 nor NaN.
 bool usablePivot(double p) { return std::fabs(p) > 0.0 || std::fabs(p) < 0.0; }
-
-// One exchange step on diagonal position k; the pivot is read once.
-void exchangeStep(DblMatrix& M, std::size_t k) {
-    const std::size_t n = M.rows;
-    const double p = M(k, k);
-    for (std::size_t i = 0; i < n; ++i) M(i, k) = -M(i, k) / p;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i == k) continue;
-        for (std::size_t j = 0; j < n; ++j)
-            if (j != k) M(i, j) = M(i, j) + M(k, j) * M(i, k);
-    }
-    for (std::size_t j = 0; j < n; ++j) M(k, j) = M(k, j) / p;
-    M(k, k) = 1.0 / p;
-}
-
-// The exchange steps on every position, deferred ones last in first out.
-// False when a deferred position is still unusable: M is then of no use.
-bool exchangeSteps(DblMatrix& M) {
-    std::vector<std::size_t> deferred;
-    for (std::size_t k = 0; k < M.rows; ++k) {
-        if (usablePivot(M(k, k)))
-            exchangeStep(M, k);
-        else
-            deferred.push_back(k);
-    }
-    while (!deferred.empty()) {
-        const std::size_t k = deferred.back();
-        deferred.pop_back();
-        if (!usablePivot(M(k, k))) return false;
-        exchangeStep(M, k);
-    }
-    return true;
-}
 
 // Gauss-Jordan elimination with partial pivoting: M := M⁻¹. False when a
 // column has no usable pivot left (M is then of no use).
@@ -100,6 +64,10 @@ DblMatrix& mFn_Inv(DblMatrix& M) {
         refuse("Not a Square Matrix.");
         return M;
     }
+    if (tooLarge(M.rows, M.cols)) {
+        refuse(kTooLarge);
+        return M;
+    }
     if (M.rows == 0) return M;  // no elements: nothing to invert
     if (M.rows == 1) {
         const double e = M(0, 0);
@@ -107,9 +75,6 @@ DblMatrix& mFn_Inv(DblMatrix& M) {
         if (e == 0.0) Global_Variables::errTitle = kTitle;
         return M;
     }
-    const DblMatrix original = M;
-    if (exchangeSteps(M)) return M;
-    M = original;
     if (!gaussJordan(M)) refuse("Singular Matrix.");
     return M;
 }

@@ -44,6 +44,10 @@ RegStruct mTransMult(RegStruct a, RegStruct b) {
     }
     const DblMatrix A = mFn_GetMtx(a);
     const DblMatrix B = mFn_GetMtx(b);
+    if (A.rows == B.rows && tooLarge(A.cols, B.cols)) {
+        refuse("ERROR: [MATRIX] 5, function", kTooLarge);
+        return b;
+    }
     DblMatrix P = mFn_Mult(mFn_Transpose(A), B);
     if (Global_Variables::bError) return b;
     return mFn_PutResult(std::move(P));
@@ -60,13 +64,17 @@ RegStruct mResidual(RegStruct a, RegStruct b) {
         refuse(kTitle, "Argument is not Matrix.");
         return b;
     }
-    const DblMatrix P = mFn_Mult(mFn_GetMtx(b), mFn_GetMtx(a));  // X's matrix on the left
-    if (Global_Variables::bError) return b;
+    const DblMatrix A = mFn_GetMtx(a);
+    const DblMatrix B = mFn_GetMtx(b);
     DblMatrix R = mFn_GetMtx(RegStruct::Descriptor(Calculator::resultMtx[0], 0, 0));
-    if (R.rows != P.rows || R.cols != P.cols) {
+    // A product that cannot match RESULT is refused before it is made: it
+    // could be far larger than any matrix.
+    if (B.cols == A.rows && (R.rows != B.rows || R.cols != A.cols)) {
         refuse(kTitle, "Incompatible Dimensions.");
         return b;
     }
+    const DblMatrix P = mFn_Mult(B, A);  // X's matrix on the left
+    if (Global_Variables::bError) return b;
     for (std::size_t k = 0; k < R.v.size(); ++k) R.v[k] -= P.v[k];
     return mFn_PutResult(std::move(R));
 }

@@ -140,6 +140,7 @@ std::optional<DblMatrix> StringToMtx(std::string_view s) {
     if (!std::isfinite(R) || !std::isfinite(C) || R < -1.0 || C < -1.0) return std::nullopt;
     if (R < 0.0 || C < 0.0) return DblMatrix();  // no elements
     const double elements = (R + 1.0) * (C + 1.0);
+    if (elements > static_cast<double>(kMaxResultElements)) return std::nullopt;
     if (elements > static_cast<double>(kMaxElements) && elements > cellCount(body)) return std::nullopt;
     const auto rows = static_cast<std::size_t>(Global_Methods::toInt64(R) + 1);
     const auto cols = static_cast<std::size_t>(Global_Methods::toInt64(C) + 1);

@@ -11,16 +11,26 @@ namespace Matrix_Fns {
 namespace {
 bool even(std::size_t n) { return n % 2 == 0; }
 
-// The shared frame: checks the shape, builds the new form, stores it under
-// z's letter and returns z with the new counts.
+void refuse(const char* title, const char* msg) {
+    Global_Variables::bError = true;
+    Global_Variables::errTitle = title;
+    Global_Variables::errMsg = msg;
+}
+
+// The shared frame: checks the shape and the size of the new form, builds
+// it, stores it under z's letter and returns z with the new counts.
+enum class Growth { None, Doubles };  // only the expanded form outgrows its source
+
 template <typename Accepts, typename Build>
-RegStruct transform(RegStruct z, const char* title, Accepts accepts, Build build) {
+RegStruct transform(RegStruct z, const char* title, Accepts accepts, Growth growth, Build build) {
     const std::string letter = z.matrixLetter();
     const DblMatrix M = mFn_GetMtx(z);
     if (!z.isMatrix() || !isMatrixLetter(letter) || !accepts(M.rows, M.cols)) {
-        Global_Variables::bError = true;
-        Global_Variables::errTitle = title;
-        Global_Variables::errMsg = "Inconsistent dimensions.";
+        refuse(title, "Inconsistent dimensions.");
+        return z;
+    }
+    if (growth == Growth::Doubles && tooLarge(M.rows, 2 * M.cols)) {
+        refuse(title, kTooLarge);
         return z;
     }
     DblMatrix T = build(M);
@@ -35,6 +45,7 @@ RegStruct mZcToZp(RegStruct z) {
     return transform(
         z, "ERROR: [Py,x] Matrix transformation",
         [](std::size_t R, std::size_t C) { return even(C) && C >= 2 && R >= 1; },
+        Growth::None,
         [](const DblMatrix& M) {
             const std::size_t m = M.rows, n = M.cols / 2;
             DblMatrix T(2 * m, n);
@@ -51,6 +62,7 @@ RegStruct mZpToZc(RegStruct z) {
     return transform(
         z, "ERROR: [Cy,x] Matrix transformation",
         [](std::size_t R, std::size_t C) { return even(R) && R >= 2 && C >= 1; },
+        Growth::None,
         [](const DblMatrix& M) {
             const std::size_t m = M.rows / 2, n = M.cols;
             DblMatrix T(m, 2 * n);
@@ -67,6 +79,7 @@ RegStruct mZpToZn(RegStruct z) {
     return transform(
         z, "ERROR: [MATRIX] 2, Complex transformation",
         [](std::size_t R, std::size_t C) { return even(R) && even(C) && R >= 2 && C >= 2; },
+        Growth::Doubles,
         [](const DblMatrix& M) {
             const std::size_t m = M.rows / 2, n = M.cols;
             DblMatrix T(2 * m, 2 * n);
@@ -85,6 +98,7 @@ RegStruct mZnToZp(RegStruct z) {
     return transform(
         z, "ERROR: [MATRIX] 3, Complex transformation",
         [](std::size_t R, std::size_t C) { return even(R) && even(C) && R >= 2 && C >= 2; },
+        Growth::None,
         [](const DblMatrix& M) {
             const std::size_t n = M.cols / 2;
             DblMatrix T(M.rows, n);

@@ -45,12 +45,22 @@ std::string MtxToString(const DblMatrix& m);
 // header whose bounds are not finite or below -1 is refused, and so is one
 // that asks for more than kMaxElements elements unless the text holds that
 // many cells (the matrix operations make results beyond the DIM limit, and
-// a saved one must load again): the result is empty (std::nullopt) and
-// nothing is allocated. What is allocated never outgrows the text.
+// a saved one must load again), and one beyond kMaxResultElements, which
+// no operation makes: the result is empty (std::nullopt) and nothing is
+// allocated. What is allocated never outgrows the text.
 // Malformed or missing cells read as 0.
 std::optional<DblMatrix> StringToMtx(std::string_view s);
 // The most elements a matrix can be given (the DIM limit).
 inline constexpr std::int64_t kMaxElements = 100;
+// The most elements any matrix may reach through the operations (and so
+// in a file). Larger results are refused before anything is allocated:
+// growing a matrix step by step would otherwise exhaust memory.
+inline constexpr std::size_t kMaxResultElements = 65536;
+inline constexpr const char* kTooLarge = "Matrix too large.";
+// Whether a rows x cols matrix exceeds kMaxResultElements.
+inline bool tooLarge(std::size_t rows, std::size_t cols) {
+    return rows != 0 && cols > kMaxResultElements / rows;
+}
 
 // --- LU decomposition and determinant (MatrixLU.cpp) -------------------------
 // Decomposes m in place and returns the n x (n + 1) LU form (the last

@@ -43,8 +43,14 @@ const std::vector<FormatRow> kFactoryRows = {
     {1e10, "+1.0000E+10", "+1.0000E+10", "+10.000E+09", "+1.0000E+10"},
     {1.5e-50, "+1.5000E-50", "+1.5000E-50", "+15.000E-51", "+1.5000E-50"},
     {-1e-120, "-0.0000", "-0.0000E+00", "-0.0000E+00", "-0."},
-    // Rounds to 10 digits below E+100, so no overflow; the formats round to 5.
-    {9.999999999e99, "+1.0000E+100", "+1.0000E+100", "+10.000E+99", "+1.0000E+100"},
+    // Rounds to 10 digits below E+100, so no overflow; rounded to 5 digits
+    // its exponent would pass 99, so the digits are cut.
+    {9.999999999e99, "+9.9999E+99", "+9.9999E+99", "+9.9999E+99", "+9.9999E+99"},
+    {-9.999999999e99, "-9.9999E+99", "-9.9999E+99", "-9.9999E+99", "-9.9999E+99"},
+    {9.99996e99, "+9.9999E+99", "+9.9999E+99", "+9.9999E+99", "+9.9999E+99"},
+    {9.99994e99, "+9.9999E+99", "+9.9999E+99", "+9.9999E+99", "+9.9999E+99"},
+    {9.99996e98, "+1.0000E+99", "+1.0000E+99", "+1.0000E+99", "+1.0000E+99"},
+    {9.99996e97, "+1.0000E+98", "+1.0000E+98", "+100.00E+96", "+1.0000E+98"},
     {-0.0, "+0.0000", "+0.0000E+00", "+0.0000E+00", "+0."},
 };
 
@@ -80,6 +86,40 @@ TEST_F(FormattingTest, OverflowShowsNinesInEveryFormatAndSetsFlag9) {
     }
     Settings_Vars::nDigits = 16;
     EXPECT_EQ(in("FIX", 1e100), "+9.999999999999E+99");
+}
+
+// No text carries an exponent above 99: where rounding to the shown
+// digits would reach E+100 they are cut, whatever the decimals and digits.
+TEST_F(FormattingTest, NoExponentAboveNinetyNine) {
+    const struct {
+        int digits, decimals;
+        const char* mode;
+        double x;
+        const char* text;
+    } cases[] = {
+        {10, 0, "SCI", 9.999999999e99, "+9.E+99"},
+        {10, 0, "ENG", 9.999999999e99, "+9.E+99"},
+        {10, 2, "ENG", 9.999999999e99, "+9.99E+99"},
+        {10, 8, "SCI", 9.999999999e99, "+9.99999999E+99"},
+        {10, 9, "FIX", 9.999999999e99, "+9.999999999E+99"},
+        {10, 15, "SCI", 9.999999999e99, "+9.999999999000000E+99"},
+        {16, 4, "FIX", 9.999999999999999e99, "+9.9999E+99"},
+        {16, 11, "ENG", 9.999999999999999e99, "+9.99999999999E+99"},
+        {12, 4, "SCI", 9.9999999999e99, "+9.9999E+99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.digits) + "/" + std::to_string(c.decimals));
+        Settings_Vars::nDigits = c.digits;
+        Settings_Vars::nDecs = c.decimals;
+        Calculator::bFlag[9] = false;
+        EXPECT_EQ(in(c.mode, c.x), c.text);
+        EXPECT_FALSE(Calculator::bFlag[9]);
+    }
+    // At or above 1e100 it is the overflow, as before.
+    Settings_Vars::nDigits = 10;
+    Settings_Vars::nDecs = 4;
+    EXPECT_EQ(in("SCI", 1e100), "+9.999999E+99");
+    EXPECT_TRUE(Calculator::bFlag[9]);
 }
 
 TEST_F(FormattingTest, InfinityIsAnOverflowWithItsSign) {

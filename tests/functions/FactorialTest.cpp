@@ -1,6 +1,7 @@
 // x!, Py,x and Cy,x: values against high-precision references (mpmath,
 // 30 digits), the cap and the overflow, the six tests of Py,x and Cy,x
 // with the last failing reason standing, and the complex-matrix branch.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ TEST_F(FactorialTest, FactorialIsCappedFromSeventyWithoutAnError) {
         EXPECT_FALSE(Error());
         EXPECT_FALSE(bFlag[9]);
         EXPECT_EQ(X().re, 9.999999999e99);
+        EXPECT_EQ(Text(X()), "+9.9999E+99");  // digits cut: no exponent of 100
+        EXPECT_FALSE(bFlag[9]);
     }
 }
 
@@ -205,6 +208,50 @@ TEST_F(FactorialTest, JustBelowTheOverflow) {
     Key4240();
     EXPECT_FALSE(Error());
     EXPECT_NEAR(X().re, 1.71122452428141311372e98, 1e-12 * 1.7e98);
+}
+
+// Counts that a Double holds exactly come out exactly; the others within
+// one unit of the last place of the correctly rounded count (references
+// from Python's exact integers, rounded by float()).
+TEST_F(FactorialTest, CountsAreExactOrCorrectlyRounded) {
+    struct {
+        void (*key)();
+        double y, x, count;
+        bool exact;
+    } const cases[] = {
+        {Key4240, 100000, 2, 9999900000.0, true},
+        {Key4340, 1000000, 3, 1.66666166667e+17, true},
+        {Key4340, 60, 30, 1.1826458156486142e+17, true},
+        {Key4240, 20, 20, 2.43290200817664e+18, true},
+        {Key4340, 100, 30, 2.9372339821610947e+25, false},
+        {Key4240, 40, 25, 6.2394377622908165e+35, false},
+        {Key4340, 120, 60, 9.661490884036332e+34, false},
+        {Key4340, 1e15, 2, 4.999999999999995e+29, false},
+        {Key4340, 200, 50, 4.53858377923246e+47, false},
+        {Key4240, 100, 40, 1.1215762526664625e+76, false},
+        {Key4340, 300, 100, 4.1582514632585645e+81, false},
+        {Key4340, 1000, 30, 2.429608192173745e+57, false},
+        {Key4240, 69, 68, 1.711224524281413e+98, false},
+        {Key4340, 332, 166, 3.828269925172859e+98, false},
+        {Key4240, 1e20, 2, 1e+40, false},
+        {Key4340, 1e30, 3, 1.6666666666666668e+89, false},
+        {Key4240, 1152921504606846976.0, 3, 1.532495540865889e+54, false},
+        {Key4340, 1e30, 1e30, 1, true},
+        {Key4340, 1e30, 1, 1e30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.y) + (c.key == Key4340 ? " C " : " P ") + std::to_string(c.x));
+        ClearError();
+        SetStack(7, 6, c.y, c.x, 9);
+        c.key();
+        EXPECT_FALSE(Error());
+        if (c.exact) {
+            EXPECT_EQ(X().re, c.count);
+        } else {
+            EXPECT_GE(X().re, std::nextafter(c.count, 0.0));
+            EXPECT_LE(X().re, std::nextafter(c.count, 1e300));
+        }
+    }
 }
 
 TEST_F(FactorialTest, ComplexModeKeepsYsImaginaryPartOnlyForPermutations) {

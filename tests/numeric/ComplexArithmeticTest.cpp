@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "engine/Settings_Vars.h"
@@ -58,10 +59,49 @@ TEST_F(ComplexArithmeticTest, QuotientRefusesAZeroDivisor) {
         EXPECT_EQ(cDiv(a, val(0, 0)), a);
         expectRefusal("ERROR: [ ÷ ] operation", "Divisor Magnitude = 0.0");
     }
-    // The test is on the sum of squares as computed: these underflow to 0.
-    complexMode(true);
-    cDiv(val(1), val(1e-200, 1e-200));
-    expectRefusal("ERROR: [ ÷ ] operation", "Divisor Magnitude = 0.0");
+}
+
+// Magnitudes whose squares leave the double range: the results are the
+// true ones, and only a divisor that is exactly 0 is refused.
+TEST_F(ComplexArithmeticTest, TinyAndHugeMagnitudes) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        bool complex;
+        std::function<RegStruct()> run;
+        double re, im;
+    } cases[] = {
+        {"5 / 1e-300", false, [] { return cDiv(val(5), val(1e-300)); }, 5e300, 0},
+        {"complex 5 / 1e-300", true, [] { return cDiv(val(5), val(1e-300)); }, 5e300, 0},
+        {"complex 5 / 1e200", true, [] { return cDiv(val(5), val(1e200)); }, 5e-200, 0},
+        {"complex 1 / (1e-200 + 1e-200 i)", true, [] { return cDiv(val(1), val(1e-200, 1e-200)); }, 5e199,
+         -5e199},
+        {"complex (3e200 + 4e200 i) / (4e200 - 3e200 i)", true,
+         [] { return cDiv(val(3e200, 4e200), val(4e200, -3e200)); }, 0, 1},
+        {"complex (1 + i) / (1 - i)", true, [] { return cDiv(val(1, 1), val(1, -1)); }, 0, 1},
+        {"1/x of 1e-300", false, [] { return cRecip(val(1e-300)); }, 1e300, 0},
+        {"complex 1/x of 1e-300", true, [] { return cRecip(val(1e-300)); }, 1e300, 0},
+        {"complex 1/x of 1e200 i", true, [] { return cRecip(val(0, 1e200)); }, 0, -1e-200},
+        {"ABS of 1e200", false, [] { return cModu(val(1e200)); }, 1e200, 0},
+        {"ABS of 3e-170", false, [] { return cModu(val(3e-170)); }, 3e-170, 0},
+        {"ABS of 3e200 + 4e200 i", true, [] { return cModu(val(3e200, 4e200)); }, 5e200, 0},
+        {"ABS of 1e308 + 1e308 i", true, [] { return cModu(val(1e308, 1e308)); }, 1.4142135623730951e308, 0},
+        {"ABS of 1e308 + 1.7e308 i", true, [] { return cModu(val(1e308, 1.7e308)); }, inf, 0},
+        {"polar of 3e-200 + 4e-200 i", true, [] { return cToPolar(val(3e-200, 4e-200)); }, 5e-200,
+         std::atan2(4.0, 3.0)},
+    };
+    Global_Variables::angMode = "RAD";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        complexMode(c.complex);
+        const RegStruct got = c.run();
+        EXPECT_DOUBLE_EQ(got.re, c.re);
+        if (c.im == 0)
+            EXPECT_EQ(got.im, 0);
+        else
+            EXPECT_DOUBLE_EQ(got.im, c.im);
+    }
+    expectNoError();
 }
 
 TEST_F(ComplexArithmeticTest, Reciprocal) {

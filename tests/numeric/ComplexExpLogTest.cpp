@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "tests/numeric/ComplexTestSupport.h"
 
@@ -31,6 +32,44 @@ TEST_F(ComplexExpLogTest, RealModeRefusesLogarithmsOfZeroAndNegatives) {
     expectRefusal("ERROR: [ LN ] function.", "Divisor Magnitude ≤ 0.0");
     expectValue(cLog(val(-0.0)), 0, 0, "");
     expectRefusal("ERROR: [ LOG ] function.", "Divisor Magnitude ≤ 0.0");
+}
+
+// Logarithms and roots of magnitudes whose squares leave the double
+// range, and exponentials that overflow on the real axis.
+TEST_F(ComplexExpLogTest, TinyAndHugeMagnitudes) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (bool mode : {false, true}) {
+        SCOPED_TRACE(mode ? "complex" : "real");
+        complexMode(mode);
+        EXPECT_DOUBLE_EQ(cLn(val(1e-300)).re, -690.7755278982137);
+        EXPECT_DOUBLE_EQ(cLn(val(1e200)).re, 460.51701859880916);
+        EXPECT_DOUBLE_EQ(cLog(val(1e-300)).re, -300);
+        expectNoError();
+    }
+    complexMode(true);
+    EXPECT_DOUBLE_EQ(cLn(val(1e308, 1e308)).re, 709.54278223244604);  // the modulus is 1.41e308
+    EXPECT_DOUBLE_EQ(cLn(val(1.5e308, 1.5e308)).re, 709.94824734055421);  // its modulus overflows
+    // e^(ln z / 2) carries the rounding of a logarithm near -690 into the
+    // last digits.
+    EXPECT_NEAR(cSqrt(val(1e-300)).re, 1e-150, 1e-163);
+    EXPECT_NEAR(cSqrt(val(0, 2e-300)).im, 1e-150, 1e-163);
+    expectNoError();
+
+    // e^1000: infinite real part, an exact 0 imaginary part (not inf x 0).
+    const struct {
+        const char* what;
+        RegStruct got;
+    } overflows[] = {
+        {"e^1000", cExp(val(1000))},
+        {"10^1000", cPow(val(10), val(1000))},
+        {"1e10^100", cPow(val(1e10), val(100))},
+    };
+    for (const auto& c : overflows) {
+        SCOPED_TRACE(c.what);
+        expectValue(c.got, inf, 0, "r");
+    }
+    expectValue(cExp(val(1000, 3.141592653589793)), -inf, 0, "r");
+    expectNoError();
 }
 
 TEST_F(ComplexExpLogTest, ComplexModeLogarithms) {

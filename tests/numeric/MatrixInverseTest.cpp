@@ -126,6 +126,31 @@ TEST_F(MatrixInverseTest, InversesMultiplyBackToTheIdentity) {
     for (double e : p4.v) EXPECT_NEAR(e, std::round(e), 1e-9);
 }
 
+// A tiny element on the diagonal must not become the pivot: divided by
+// it, every digit of the inverse is lost.
+TEST_F(MatrixInverseTest, SmallDiagonalElementsArePivotedAway) {
+    const DblMatrix cases[] = {
+        mat({{1e-20, 1}, {1, 1}}),
+        mat({{1e-18, 2, 3}, {4, 1e-17, 6}, {7, 8, 1e-16}}),
+        mat({{1e-300, 1, 0}, {1, 0, 1}, {0, 1, 1}}),
+    };
+    for (const auto& c : cases) {
+        Global_Variables::bError = false;
+        DblMatrix m = inverted(c);
+        EXPECT_FALSE(Global_Variables::bError);
+        EXPECT_TRUE(near(Matrix_Fns::mFn_Mult(c, m), identity(c.rows), 1e-12));
+    }
+}
+
+TEST_F(MatrixInverseTest, DivisionByAMatrixWithASmallDiagonal) {
+    Calculator::resultMtx = "C";
+    const DblMatrix b = mat({{1e-20, 1}, {1, 1}});
+    const DblMatrix a = mat({{1, 2}, {3, 4}});
+    Matrix_Fns::mDiv(put('A', a), put('B', b));  // B⁻¹ A
+    EXPECT_FALSE(Global_Variables::bError);
+    EXPECT_TRUE(near(Matrix_Fns::mFn_Mult(b, stored('C')), a, 1e-12));
+}
+
 TEST_F(MatrixInverseTest, ReciprocalGoesToTheResultMatrix) {
     const DblMatrix a = mat({{4, 7}, {2, 6}});
     RegStruct z = put('A', a);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "numeric/Matrix_Fns.h"
@@ -43,22 +45,25 @@ DblMatrix toMatrix(const std::vector<std::vector<std::int64_t>>& a) {
 struct DetCase {
     DblMatrix m;
     double det;
-    double tol;  // absolute
 };
 
-TEST_F(MatrixLUTest, DeterminantsAsTheCalculatorComputesThem) {
+// Small integer matrices, singular ones among them: the determinant is
+// right to 12 digits, and exactly 0 when a column runs out of pivots.
+TEST_F(MatrixLUTest, DeterminantsOfSmallIntegerMatrices) {
     const DetCase cases[] = {
-        {identity(3), 1, 0},
-        {mat({{2, 1, 1}, {4, 3, 3}, {8, 7, 9}}), 4, 0},
-        {mat({{1, 2, 3}, {5, 1, 1}, {3, 4, 2}}), 35, 1e-13},
-        {mat({{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}), -1, 0},
-        {mat({{2, 0, 0}, {0, 3, 0}, {0, 0, 4}}), 24, 0},
-        {mat({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}}), -3, 1e-13},
-        // Singular matrices: a zero pivot before the last step is raised by 1e-10.
-        {mat({{1, 2, 3}, {2, 4, 6}, {1, 1, 1}}), 4e-10, 1e-22},
-        {mat({{2, 2, 3}, {1, 1, 2}, {1, 1, 1}}), -1e-10, 1e-22},
-        {mat({{1, 2, 3}, {0, 0, 0}, {4, 5, 6}}), 0, 0},
-        {mat({{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}), 1, 1e-15},
+        {identity(3), 1},
+        {mat({{2, 1, 1}, {4, 3, 3}, {8, 7, 9}}), 4},
+        {mat({{1, 2, 3}, {5, 1, 1}, {3, 4, 2}}), 35},
+        {mat({{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}), -1},
+        {mat({{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}), 1},
+        {mat({{2, 0, 0}, {0, 3, 0}, {0, 0, 4}}), 24},
+        {mat({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}}), -3},
+        {mat({{-2, 1, 0, 0}, {1, -2, 1, 0}, {0, 1, -2, 1}, {0, 0, 1, -2}}), 5},
+        {mat({{-1, 3, 1, 0}, {-2, -2, 2, 0}, {5, 0, 3, 0}, {-2, 0, 0, 5}}), 320},
+        {mat({{1, 2, 3}, {2, 4, 6}, {1, 1, 1}}), 0},
+        {mat({{2, 2, 3}, {1, 1, 2}, {1, 1, 1}}), 0},
+        {mat({{1, 2, 3}, {0, 0, 0}, {4, 5, 6}}), 0},
+        {mat({{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}), 0},
     };
     for (const auto& c : cases) {
         Calculator::resultMtx = "E";
@@ -68,7 +73,12 @@ TEST_F(MatrixLUTest, DeterminantsAsTheCalculatorComputesThem) {
         EXPECT_FALSE(Global_Variables::bError);
         EXPECT_EQ(d.tag(), "r");
         EXPECT_EQ(d.im, 0);
-        EXPECT_NEAR(d.re, c.det, c.tol);
+        if (c.det == 0) {
+            EXPECT_EQ(d.re, 0) << c.m.rows;
+            EXPECT_FALSE(std::signbit(d.re));
+        } else {
+            EXPECT_NEAR(d.re, c.det, 5e-13 * std::fabs(c.det)) << c.det;
+        }
         EXPECT_EQ(stored('A'), c.m);  // the argument is left alone
         EXPECT_EQ(stored('E').rows, c.m.rows);
         EXPECT_EQ(stored('E').cols, c.m.cols + 1);
@@ -80,21 +90,48 @@ TEST_F(MatrixLUTest, LuFormWithPivotRecords) {
     mDeterminant(put('A', identity(3)));
     EXPECT_EQ(stored('B'), mat({{1, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, 1, 2}}));
 
-    EXPECT_EQ(mDeterminant(put('A', mat({{2, 1, 1}, {4, 3, 3}, {8, 7, 9}}))).re, 4);
-    EXPECT_EQ(stored('B'), mat({{8, 7, 9, 2}, {0.5, -0.5, -1.5, 1}, {0.25, 1.5, 1, 2}}));
+    // The pivot is the largest magnitude in its column: 4 at step 0, then
+    // 2 (no exchange), then the last row.
+    EXPECT_EQ(mDeterminant(put('A', mat({{1, 2, 0}, {4, 0, 0}, {0, 0, 2}}))).re, -16);
+    EXPECT_EQ(stored('B'), mat({{4, 0, 0, 1}, {0.25, 2, 0, 1}, {0, 0, 2, 2}}));
 
-    // The signed scan picks the last row above the diagonal, not the largest.
-    mDeterminant(put('A', mat({{1, 2, 3}, {5, 1, 1}, {3, 4, 2}})));
-    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(stored('B')(k, 3), 2);
+    // Magnitude, not sign: -5 is chosen over 3.
+    mDeterminant(put('A', mat({{1, 2, 3}, {-5, 1, 1}, {3, 4, 2}})));
+    EXPECT_EQ(stored('B')(0, 3), 1);
+    EXPECT_EQ(stored('B')(0, 0), -5);
 }
 
-TEST_F(MatrixLUTest, ReplacedPivotReportsNothing) {
-    DblMatrix m = mat({{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}});
-    DblMatrix lu = Matrix_Fns::mFn_LU(m);
-    EXPECT_FALSE(Global_Variables::bError);
-    EXPECT_EQ(lu(0, 0), 1e-10);
-    EXPECT_EQ(lu(1, 0), -1e10);
-    EXPECT_EQ(m(0, 0), 1e-10);  // decomposed in place as well
+// Exchanging rows k and p(k) of the input in turn gives L x U.
+TEST_F(MatrixLUTest, LuFormRebuildsTheMatrix) {
+    const DblMatrix a = mat({{2, -3, 1, 5}, {4, 0, -2, 1}, {-1, 7, 3, 2}, {6, 1, 1, -4}});
+    DblMatrix work = a;
+    const DblMatrix lu = Matrix_Fns::mFn_LU(work);
+    const std::size_t n = a.rows;
+    DblMatrix L = identity(n), U(n, n), permuted = a;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) (j < i ? L(i, j) : U(i, j)) = lu(i, j);
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto r = static_cast<std::size_t>(lu(k, n));
+        ASSERT_GE(r, k);
+        for (std::size_t j = 0; j < n; ++j) std::swap(permuted(k, j), permuted(r, j));
+    }
+    EXPECT_TRUE(near(Matrix_Fns::mFn_Mult(L, U), permuted, 1e-14));
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < i; ++j) EXPECT_LE(std::fabs(L(i, j)), 1.0);
+}
+
+TEST_F(MatrixLUTest, RandomIntegerMatricesAgainstExactDeterminants) {
+    std::mt19937 gen(20261226);
+    std::uniform_int_distribution<int> entry(-9, 9), order(3, 5);
+    for (int t = 0; t < 3000; ++t) {
+        const std::size_t n = static_cast<std::size_t>(order(gen));
+        std::vector<std::vector<std::int64_t>> a(n, std::vector<std::int64_t>(n));
+        for (auto& row : a)
+            for (auto& e : row) e = entry(gen);
+        const double want = static_cast<double>(bareiss(a));
+        const RegStruct d = mDeterminant(put('C', toMatrix(a)));
+        ASSERT_NEAR(d.re, want, 1e-12 * std::fmax(1.0, std::fabs(want))) << "case " << t;
+    }
 }
 
 TEST_F(MatrixLUTest, DeterminantsAgainstAReference) {

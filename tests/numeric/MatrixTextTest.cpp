@@ -149,3 +149,21 @@ TEST_F(MatrixTextTest, RoundTripKeepsInfinitiesAndNaN) {
     EXPECT_FALSE(StringToMtx("+inf|0@1").has_value());
     EXPECT_FALSE(StringToMtx("nan|0@1").has_value());
 }
+
+TEST_F(MatrixTextTest, LoadsUpToTheSizeBoundAndRefusesLarger) {
+    // 256 x 256 cells fill exactly the bound; 256 x 257 is one row beyond.
+    auto text = [](std::size_t rows, std::size_t cols) {
+        std::string s = std::to_string(rows - 1) + "|" + std::to_string(cols - 1) + "@";
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (i != 0) s += '\r';
+            for (std::size_t j = 0; j < cols; ++j) s += j == 0 ? "+1.5E+00" : "\t+1.5E+00";
+        }
+        return s;
+    };
+    auto m = StringToMtx(text(256, 256));
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->rows, 256u);
+    EXPECT_EQ(m->v.back(), 1.5);
+    EXPECT_FALSE(StringToMtx(text(257, 256)).has_value());
+    EXPECT_FALSE(StringToMtx(text(1, 65537)).has_value());
+}

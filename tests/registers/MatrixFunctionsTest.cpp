@@ -86,6 +86,28 @@ TEST_F(MatrixFunctionsTest, ComplexFormsThereAndBack) {
     }
 }
 
+// Pressed again and again, MATRIX 2 doubles the matrix until the size
+// bound refuses it: nothing is stored and the stack stays.
+TEST_F(MatrixFunctionsTest, ComplexFormStopsAtTheSizeBound) {
+    Put("A", 2, 2, {1, 2, 3, 4});
+    Stk[1] = D('A');
+    for (int press = 1; press <= 14; ++press) {
+        Run(Key4216, "2");
+        ExpectNoError();
+    }
+    EXPECT_EQ(Stk[1], RegStruct::Descriptor('A', 2, 32768));
+    const auto before = Matrix;
+    for (int press = 0; press < 3; ++press) {
+        Global_Variables::bError = false;
+        Run(Key4216, "2");
+        ExpectError("ERROR: [MATRIX] 2, Complex transformation", "Matrix too large.");
+        EXPECT_EQ(Stk[1], RegStruct::Descriptor('A', 2, 32768));
+        EXPECT_EQ(Stk[0].re, -1);
+        EXPECT_EQ(Matrix, before);
+    }
+    EXPECT_EQ(tape.rows.back(), Row("[MATRIX] [2] →", "A 2, 32768"));
+}
+
 TEST_F(MatrixFunctionsTest, TransposeProductIntoResult) {
     Put("A", 3, 2, {1, 2, 3, 4, 5, 6});
     Put("B", 3, 2, {1, 0, 0, 1, 1, 1});
