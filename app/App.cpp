@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QLockFile>
+#include <QSessionManager>
 #include <QUrl>
 #include <algorithm>
 
@@ -21,6 +24,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "engine/StopRequest.h"
 #include "face/FaceColours.h"
 
 namespace {
@@ -90,20 +94,43 @@ void App::readStoredFile(const QString& fileName, bool damaged, const QString& c
     Global_Variables::objPlatform->ShowMessage(DataFiles::DamagedText(fileName, kept, consequence).toStdString());
 }
 
-void App::Event_Open(const QString& appDataRoot) {
+bool App::takeInstanceLock(const QString& folder) {
+    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(DataFiles::kLockName));
+    // Stale only when the process that took it is gone, however old it is.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) return true;
+    const bool held = lock_->error() == QLockFile::LockFailedError;
+    // A lock that cannot be made at all (a folder that cannot be written)
+    // keeps nobody out: the files cannot be written either.
+    lock_.reset();
+    return !held;
+}
+
+bool App::Event_Open(const QString& appDataRoot) {
     QApplication::setQuitOnLastWindowClosed(true);
     Global_Variables::objPlatform = platform;
+    const QString folder = DataFiles::MakeAppFolder(appDataRoot);
+    if (!folder.isEmpty() && !takeInstanceLock(folder)) {
+        platform->ShowMessage(kAlreadyRunning);
+        return false;
+    }
+    started_ = true;
     Dispatch::SetAppHost(host_.get());
     KeyInput::pressKey = [](int k) { Dispatch::kbdDown(k); };
     KeyInput::releaseKey = [](int k) { Dispatch::kbdUp(k); };
     MenuCommands::clearTape = [this] { panels.clearTape(); };
 
-    const QString folder = DataFiles::MakeAppFolder(appDataRoot);
     Global_Variables::AppFolder = folder.toStdString();
     if (folder.isEmpty())
         Event_UnhandledException(QStringLiteral("No data folder"),
                                  QStringLiteral("The folder for the settings and the memory can't be created; "
                                                 "nothing will be kept when the calculator quits."));
+    if (lock_)
+        DataFiles::RemoveStaleTemporaries({SettingsFile::kFileName, MemoryFile::kFileName, QStringLiteral("PaperData.txt")});
+#ifndef QT_NO_SESSIONMANAGER
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitData(); });
+#endif
 
     QWidget* face = panels.face();
     QWidget* tape = panels.tape();
@@ -130,6 +157,7 @@ void App::Event_Open(const QString& appDataRoot) {
     window_->Event_EnableMenuItems();
     panels.opened();
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
+    return true;
 }
 
 bool App::Event_CancelClose() {
@@ -146,11 +174,40 @@ bool App::Event_UnhandledException(const QString& reason, const QString& message
     return true;
 }
 
+void App::CommitData() {
+    if (started_ && !finished_) Event_CancelClose();
+}
+
 void App::RequestQuit() {
     if (quitting_) return;
     quitting_ = true;
+    // Nobody is there to answer the error of the run or search that the
+    // quit interrupts.
+    platform_->SetQuitting();
+    // A run that never ends would keep the process spinning after the
+    // window has gone: the run and any search end first.
+    Calculator::bPrgRun = false;
+    Calculator::RequestStop();
+    panels.stopRun();
+    finishWhenIdle();
+}
+
+void App::finishWhenIdle() {
+    // Asked from inside a search's pass of the event loop: the files wait
+    // until the search has put the caller's state back.
+    if (Calculator::SearchActive()) {
+        QMetaObject::invokeMethod(this, &App::finishWhenIdle, Qt::QueuedConnection);
+        return;
+    }
+    FinishQuit();
+}
+
+void App::FinishQuit() {
+    if (!started_ || finished_) return;
+    finished_ = true;
     Event_CancelClose();
     panels.closed();
+    lock_.reset();  // every file is written: another instance may start
     QApplication::quit();
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "engine/Global_Variables.h"
 
@@ -43,6 +44,23 @@ bool WriteWhole(const QString& path, const QByteArray& text) {
         return false;
     }
     return f.commit();
+}
+
+void RemoveStaleTemporaries(const QStringList& names) {
+    const QDir folder(QString::fromStdString(Global_Variables::AppFolder));
+    constexpr int kRandomPart = 6;
+    for (const QString& name : names) {
+        const QStringList candidates =
+            folder.entryList({name + QStringLiteral(".") + QString(kRandomPart, QLatin1Char('?'))},
+                             QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+        for (const QString& candidate : candidates) {
+            const QStringView tail = QStringView(candidate).right(kRandomPart);
+            const bool made = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                return c.unicode() < 128 && c.isLetter();
+            });
+            if (made) QFile::remove(folder.filePath(candidate));
+        }
+    }
 }
 
 QString KeepAside(const QString& path) {

@@ -3,6 +3,7 @@
 // are written (whole and atomically) and what happens to a damaged one.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace DataFiles {
 // The data folder: the user's application-data folder, then
@@ -25,6 +26,16 @@ ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray&
 // Writes the text as the whole new content. The old file is replaced only
 // once the new one is complete, so a failure never leaves half a file.
 bool WriteWhole(const QString& path, const QByteArray& text);
+
+// The lock file of the data folder: held by the instance that works on
+// the files, so that a second one never overwrites them.
+inline const QString kLockName = QStringLiteral("Instance.lock");
+
+// Removes what an interrupted atomic write of one of the named files left
+// behind: "<name>.XXXXXX", six ASCII letters after the name and a
+// point, as the writer names its temporary file. Call only while holding
+// the lock, since another instance's write in progress looks the same.
+void RemoveStaleTemporaries(const QStringList& names);
 
 // Moves a damaged file out of the way (to "<name>.damaged", or
 // "<name>.damaged-2" and on when that exists) so that the next write does

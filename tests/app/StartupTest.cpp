@@ -125,6 +125,7 @@ TEST_F(StartupTest, DamagedFilesAreKeptAsideAndNotOverwritten) {
 
     // A second damaged file does not replace the first one kept aside.
     EXPECT_FALSE(app.Event_CancelClose());
+    app.FinishQuit();  // lets go of the data folder for the next start
     writeData("Memory.txt", "garbage");
     App again;
     start(again);
@@ -138,6 +139,7 @@ TEST_F(StartupTest, QuitWritesBothFiles) {
     Settings_Vars::nDecs = 2;
     EXPECT_FALSE(app.Event_CancelClose());
     EXPECT_TRUE(platform.messages.empty());
+    app.FinishQuit();
     Calculator::InitMemory();
     Settings_Vars::InitSettings();
     App next;
