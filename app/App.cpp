@@ -87,11 +87,14 @@ void App::bindHandlers() {
     MenuActions::decimals = [](std::int64_t n) { MenuCommands::SetDecimals(n); };
 }
 
-void App::readStoredFile(const QString& fileName, bool damaged, const QString& consequence, bool& blocked) {
-    if (!damaged) return;
+void App::readStoredFile(const QString& fileName, DataFiles::ReadOutcome (*read)(QString* fault),
+                         const QString& consequence, bool& blocked) {
+    QString fault;
+    if (read(&fault) != DataFiles::ReadOutcome::Damaged) return;
     const QString kept = DataFiles::KeepAside(DataFiles::Path(fileName));
     blocked = kept.isEmpty();
-    Global_Variables::objPlatform->ShowMessage(DataFiles::DamagedText(fileName, kept, consequence).toStdString());
+    Global_Variables::objPlatform->ShowMessage(
+        DataFiles::DamagedText(fileName, fault, kept, consequence).toStdString());
 }
 
 bool App::takeInstanceLock(const QString& folder) {
@@ -139,9 +142,9 @@ bool App::Event_Open(const QString& appDataRoot) {
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
     if (!folder.isEmpty()) {
-        readStoredFile(SettingsFile::kFileName, SettingsFile::Read() == SettingsFile::ReadOutcome::Damaged,
+        readStoredFile(SettingsFile::kFileName, SettingsFile::Read,
                        QStringLiteral("the factory settings are in force."), settingsBlocked_);
-        readStoredFile(MemoryFile::kFileName, MemoryFile::Read() == MemoryFile::ReadOutcome::Damaged,
+        readStoredFile(MemoryFile::kFileName, MemoryFile::Read,
                        QStringLiteral("the calculator starts with a blank memory."), memoryBlocked_);
     }
     panels.updateKeyTooltips();

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/DataFiles.h"
+
 class MainMenuBar;
 class MainWindow;
 class QtPlatform;
@@ -97,7 +99,10 @@ public:
 private:
     void bindHandlers();
     void setSize(double scale, bool centre);
-    void readStoredFile(const QString& fileName, bool damaged, const QString& consequence, bool& blocked);
+    // Reads one file of the data folder; a damaged one is kept aside and
+    // reported with its fault.
+    void readStoredFile(const QString& fileName, DataFiles::ReadOutcome (*read)(QString* fault),
+                        const QString& consequence, bool& blocked);
     bool takeInstanceLock(const QString& folder);
     void finishWhenIdle();
 

@@ -113,10 +113,12 @@ TEST_F(StartupTest, DamagedFilesAreKeptAsideAndNotOverwritten) {
     EXPECT_EQ(Calculator::Stk[1].re, 0);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0],
-              "The file 'Settings.txt' is damaged.\r\rIt was kept as 'Settings.txt.damaged'; "
+              "The file 'Settings.txt' is damaged: member 'BCLK' holds text where true or false belongs.\r\r"
+              "It was kept as 'Settings.txt.damaged'; "
               "the factory settings are in force.");
     EXPECT_EQ(platform.messages[1],
-              "The file 'Memory.txt' is damaged.\r\rIt was kept as 'Memory.txt.damaged'; "
+              "The file 'Memory.txt' is damaged: member 'FLG-1' holds a number where true or false belongs.\r\r"
+              "It was kept as 'Memory.txt.damaged'; "
               "the calculator starts with a blank memory.");
     QFile kept(QDir(folder()).filePath("Memory.txt.damaged"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
