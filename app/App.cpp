@@ -110,6 +110,16 @@ bool App::takeInstanceLock(const QString& folder) {
 }
 
 bool App::Event_Open(const QString& appDataRoot) {
+    // A quit asked for during the start-up (a signal while one of its
+    // boxes waits) is carried out once the files have been read.
+    opening_ = true;
+    struct Opened {
+        App& app;
+        ~Opened() {
+            app.opening_ = false;
+            if (app.quitting_) QMetaObject::invokeMethod(&app, &App::finishWhenIdle, Qt::QueuedConnection);
+        }
+    } opened{*this};
     QApplication::setQuitOnLastWindowClosed(true);
     Global_Variables::objPlatform = platform;
     const QString folder = DataFiles::MakeAppFolder(appDataRoot);
@@ -129,7 +139,8 @@ bool App::Event_Open(const QString& appDataRoot) {
                                  QStringLiteral("The folder for the settings and the memory can't be created; "
                                                 "nothing will be kept when the calculator quits."));
     if (lock_)
-        DataFiles::RemoveStaleTemporaries({SettingsFile::kFileName, MemoryFile::kFileName, QStringLiteral("PaperData.txt")});
+        DataFiles::RemoveStaleTemporaries(
+            {SettingsFile::kFileName, MemoryFile::kFileName, QStringLiteral("PaperData.txt")});
 #ifndef QT_NO_SESSIONMANAGER
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitData(); });
@@ -178,7 +189,8 @@ bool App::Event_UnhandledException(const QString& reason, const QString& message
 }
 
 void App::CommitData() {
-    if (started_ && !finished_) Event_CancelClose();
+    // Not before the files are read: that would write a blank memory.
+    if (started_ && !opening_ && !finished_) Event_CancelClose();
 }
 
 void App::RequestQuit() {
@@ -191,11 +203,18 @@ void App::RequestQuit() {
     // window has gone: the run and any search end first.
     Calculator::bPrgRun = false;
     Calculator::RequestStop();
-    panels.stopRun();
+    if (!opening_) panels.stopRun();  // the face may not exist yet
     finishWhenIdle();
 }
 
 void App::finishWhenIdle() {
+    // Before the files are read, writing them would lose them. A box of the
+    // start-up that waits for an answer is closed; the start-up then
+    // finishes the quit.
+    if (opening_) {
+        QCoreApplication::exit(0);
+        return;
+    }
     // Asked from inside a search's pass of the event loop: the files wait
     // until the search has put the caller's state back.
     if (Calculator::SearchActive()) {

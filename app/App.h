@@ -113,6 +113,7 @@ private:
     // Held from the start-up until the files are written at quit.
     std::unique_ptr<QLockFile> lock_;
     bool started_ = false;
+    bool opening_ = false;  // inside Event_Open
     bool quitting_ = false;
     bool finished_ = false;
     // A damaged file that could not be moved aside is not overwritten.

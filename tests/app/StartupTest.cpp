@@ -158,6 +158,55 @@ TEST_F(StartupTest, QuitReportsEachFileThatCannotBeWritten) {
     EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
 }
 
+TEST_F(StartupTest, ASecondStartOnTheSameFolderStartsNothingAndWritesNothing) {
+    App first;
+    start(first);
+    App second;
+    second.platform = &platform;
+    EXPECT_FALSE(second.Event_Open(dir.path()));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Norvik-QX9 is already running."}));
+    EXPECT_FALSE(second.mainWindow()->isVisible());
+    second.CommitData();
+    second.RequestQuit();
+    second.FinishQuit();
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Settings.txt")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+
+    // Once the first has written its files, the folder is free again.
+    first.RequestQuit();
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+    App third;
+    third.platform = &platform;
+    EXPECT_TRUE(third.Event_Open(dir.path()));
+}
+
+// A quit signal while the start-up shows a damaged file's box: the memory
+// file, not read yet, must not be overwritten with a blank memory.
+TEST_F(StartupTest, AQuitDuringTheStartUpWaitsForTheFilesToBeRead) {
+    writeData("Settings.txt", R"({"BCLK":"loud"})");
+    writeData("Memory.txt", R"({"Stk-1":"r|+2.5E+00|+0.0E+00"})");
+    App app;
+    struct QuittingPlatform : RecordingPlatform {
+        App* app = nullptr;
+        void ShowMessage(const std::string& text) override {
+            RecordingPlatform::ShowMessage(text);
+            app->RequestQuit();
+        }
+    } quitting;
+    quitting.app = &app;
+    int closed = 0;
+    app.panels.closed = [&closed] { ++closed; };
+    app.platform = &quitting;
+    EXPECT_TRUE(app.Event_Open(dir.path()));
+    EXPECT_EQ(Calculator::Stk[1].re, 2.5);
+    EXPECT_EQ(closed, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closed, 1);
+    QFile memory(QDir(folder()).filePath("Memory.txt"));
+    ASSERT_TRUE(memory.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(memory.readAll().contains(R"("Stk-1":"r|+2.5E+00|+0.0E+00")"));
+}
+
 TEST_F(StartupTest, UnhandledErrorShowsReasonAndMessage) {
     App app;
     start(app);
