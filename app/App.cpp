@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QLockFile>
+#include <QSessionManager>
 #include <QUrl>
 #include <algorithm>
 
@@ -21,6 +24,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "engine/StopRequest.h"
 #include "face/FaceColours.h"
 
 namespace {
@@ -83,27 +87,64 @@ void App::bindHandlers() {
     MenuActions::decimals = [](std::int64_t n) { MenuCommands::SetDecimals(n); };
 }
 
-void App::readStoredFile(const QString& fileName, bool damaged, const QString& consequence, bool& blocked) {
-    if (!damaged) return;
+void App::readStoredFile(const QString& fileName, DataFiles::ReadOutcome (*read)(QString* fault),
+                         const QString& consequence, bool& blocked) {
+    QString fault;
+    if (read(&fault) != DataFiles::ReadOutcome::Damaged) return;
     const QString kept = DataFiles::KeepAside(DataFiles::Path(fileName));
     blocked = kept.isEmpty();
-    Global_Variables::objPlatform->ShowMessage(DataFiles::DamagedText(fileName, kept, consequence).toStdString());
+    Global_Variables::objPlatform->ShowMessage(
+        DataFiles::DamagedText(fileName, fault, kept, consequence).toStdString());
 }
 
-void App::Event_Open(const QString& appDataRoot) {
+bool App::takeInstanceLock(const QString& folder) {
+    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(DataFiles::kLockName));
+    // Stale only when the process that took it is gone, however old it is.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) return true;
+    const bool held = lock_->error() == QLockFile::LockFailedError;
+    // A lock that cannot be made at all (a folder that cannot be written)
+    // keeps nobody out: the files cannot be written either.
+    lock_.reset();
+    return !held;
+}
+
+bool App::Event_Open(const QString& appDataRoot) {
+    // A quit asked for during the start-up (a signal while one of its
+    // boxes waits) is carried out once the files have been read.
+    opening_ = true;
+    struct Opened {
+        App& app;
+        ~Opened() {
+            app.opening_ = false;
+            if (app.quitting_) QMetaObject::invokeMethod(&app, &App::finishWhenIdle, Qt::QueuedConnection);
+        }
+    } opened{*this};
     QApplication::setQuitOnLastWindowClosed(true);
     Global_Variables::objPlatform = platform;
+    const QString folder = DataFiles::MakeAppFolder(appDataRoot);
+    if (!folder.isEmpty() && !takeInstanceLock(folder)) {
+        platform->ShowMessage(kAlreadyRunning);
+        return false;
+    }
+    started_ = true;
     Dispatch::SetAppHost(host_.get());
     KeyInput::pressKey = [](int k) { Dispatch::kbdDown(k); };
     KeyInput::releaseKey = [](int k) { Dispatch::kbdUp(k); };
     MenuCommands::clearTape = [this] { panels.clearTape(); };
 
-    const QString folder = DataFiles::MakeAppFolder(appDataRoot);
     Global_Variables::AppFolder = folder.toStdString();
     if (folder.isEmpty())
         Event_UnhandledException(QStringLiteral("No data folder"),
                                  QStringLiteral("The folder for the settings and the memory can't be created; "
                                                 "nothing will be kept when the calculator quits."));
+    if (lock_)
+        DataFiles::RemoveStaleTemporaries(
+            {SettingsFile::kFileName, MemoryFile::kFileName, QStringLiteral("PaperData.txt")});
+#ifndef QT_NO_SESSIONMANAGER
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitData(); });
+#endif
 
     QWidget* face = panels.face();
     QWidget* tape = panels.tape();
@@ -112,9 +153,9 @@ void App::Event_Open(const QString& appDataRoot) {
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
     if (!folder.isEmpty()) {
-        readStoredFile(SettingsFile::kFileName, SettingsFile::Read() == SettingsFile::ReadOutcome::Damaged,
+        readStoredFile(SettingsFile::kFileName, SettingsFile::Read,
                        QStringLiteral("the factory settings are in force."), settingsBlocked_);
-        readStoredFile(MemoryFile::kFileName, MemoryFile::Read() == MemoryFile::ReadOutcome::Damaged,
+        readStoredFile(MemoryFile::kFileName, MemoryFile::Read,
                        QStringLiteral("the calculator starts with a blank memory."), memoryBlocked_);
     }
     panels.updateKeyTooltips();
@@ -130,6 +171,7 @@ void App::Event_Open(const QString& appDataRoot) {
     window_->Event_EnableMenuItems();
     panels.opened();
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
+    return true;
 }
 
 bool App::Event_CancelClose() {
@@ -146,11 +188,48 @@ bool App::Event_UnhandledException(const QString& reason, const QString& message
     return true;
 }
 
+void App::CommitData() {
+    // Not before the files are read: that would write a blank memory.
+    if (started_ && !opening_ && !finished_) Event_CancelClose();
+}
+
 void App::RequestQuit() {
     if (quitting_) return;
     quitting_ = true;
+    // Nobody is there to answer the error of the run or search that the
+    // quit interrupts.
+    platform_->SetQuitting();
+    // A run that never ends would keep the process spinning after the
+    // window has gone: the run and any search end first.
+    Calculator::bPrgRun = false;
+    Calculator::RequestStop();
+    if (!opening_) panels.stopRun();  // the face may not exist yet
+    finishWhenIdle();
+}
+
+void App::finishWhenIdle() {
+    // Before the files are read, writing them would lose them. A box of the
+    // start-up that waits for an answer is closed; the start-up then
+    // finishes the quit.
+    if (opening_) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    // Asked from inside a search's pass of the event loop: the files wait
+    // until the search has put the caller's state back.
+    if (Calculator::SearchActive()) {
+        QMetaObject::invokeMethod(this, &App::finishWhenIdle, Qt::QueuedConnection);
+        return;
+    }
+    FinishQuit();
+}
+
+void App::FinishQuit() {
+    if (!started_ || finished_) return;
+    finished_ = true;
     Event_CancelClose();
     panels.closed();
+    lock_.reset();  // every file is written: another instance may start
     QApplication::quit();
 }
 

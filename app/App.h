@@ -8,12 +8,15 @@
 #include <functional>
 #include <memory>
 
+#include "app/DataFiles.h"
+
 class MainMenuBar;
 class MainWindow;
 class QtPlatform;
 class QWidget;
 class ApplicationHost;
 class PlatformInterface;
+class QLockFile;
 
 class App : public QObject {
     Q_OBJECT
@@ -35,22 +38,39 @@ public:
         std::function<void()> closed = [] {};
         // Deletes every row of the tape (Reset Calculator).
         std::function<void()> clearTape = [] {};
+        // Ends a program run at once, without its end-of-run sequence.
+        std::function<void()> stopRun = [] {};
     };
     Panels panels;
     // The platform the core is given (sounds, speech, message boxes); the
     // Qt one unless a test puts its own here before Event_Open.
     PlatformInterface* platform = nullptr;
 
+    // What a second start on the same data folder says before it ends.
+    static inline const char* const kAlreadyRunning = "Norvik-QX9 is already running.";
+
     // The start-up: data folder (under appDataRoot), panels, factory state,
-    // the stored settings and memory, the main window shown.
-    void Event_Open(const QString& appDataRoot);
+    // the stored settings and memory, the main window shown. False, after
+    // saying so, when another instance holds the data folder: then nothing
+    // is started and nothing will be written.
+    bool Event_Open(const QString& appDataRoot);
     // The quit handler: writes the settings and the memory; never cancels.
     bool Event_CancelClose();
     // Shows an error nobody handled: reason, two line breaks, message.
     bool Event_UnhandledException(const QString& reason, const QString& message);
 
-    // Every way of quitting comes here; the files are written once.
+    // The session manager's request to save: the settings and the memory
+    // are written as at quit, and the run goes on.
+    void CommitData();
+
+    // Every way of quitting comes here: a program run or a search in
+    // progress is ended first, then the files are written (once) and the
+    // event loop is left.
     void RequestQuit();
+    // The files and the end of the event loop; does nothing when done
+    // before. The program entry calls it when the event loop has ended, in
+    // case it ended before a quit could write the files.
+    void FinishQuit();
 
     bool _mViewSmall_Action();
     bool _mViewMedium_Action();
@@ -79,13 +99,23 @@ public:
 private:
     void bindHandlers();
     void setSize(double scale, bool centre);
-    void readStoredFile(const QString& fileName, bool damaged, const QString& consequence, bool& blocked);
+    // Reads one file of the data folder; a damaged one is kept aside and
+    // reported with its fault.
+    void readStoredFile(const QString& fileName, DataFiles::ReadOutcome (*read)(QString* fault),
+                        const QString& consequence, bool& blocked);
+    bool takeInstanceLock(const QString& folder);
+    void finishWhenIdle();
 
     MainMenuBar* menuBar_ = nullptr;
     MainWindow* window_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<ApplicationHost> host_;
+    // Held from the start-up until the files are written at quit.
+    std::unique_ptr<QLockFile> lock_;
+    bool started_ = false;
+    bool opening_ = false;  // inside Event_Open
     bool quitting_ = false;
+    bool finished_ = false;
     // A damaged file that could not be moved aside is not overwritten.
     bool settingsBlocked_ = false;
     bool memoryBlocked_ = false;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "engine/Global_Variables.h"
 
@@ -27,12 +28,58 @@ bool ReadWhole(const QString& path, QByteArray& text) {
     return f.error() == QFileDevice::NoError;
 }
 
-ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text)) {
+ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text, QString* fault),
+                     QString* fault) {
     const QString path = Path(name);
     if (!QFileInfo::exists(path)) return ReadOutcome::NoFile;
     QByteArray text;
-    if (!ReadWhole(path, text)) return ReadOutcome::Damaged;
-    return parse(text);
+    if (!ReadWhole(path, text)) {
+        if (fault) *fault = QStringLiteral("it cannot be read");
+        return ReadOutcome::Damaged;
+    }
+    return parse(text, fault);
+}
+
+QString Holds(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::String: return QStringLiteral("text");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::Bool: return QStringLiteral("true or false");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("nothing");
+}
+
+QString Member(const QString& name, const QString& group) {
+    QString what = QStringLiteral("member '") + name + QStringLiteral("'");
+    if (!group.isEmpty()) what += QStringLiteral(" of ") + Group(group);
+    return what;
+}
+
+QString Group(const QString& name) { return QStringLiteral("group '") + name + QStringLiteral("'"); }
+
+QString WrongKind(const QString& what, const QJsonValue& value, const QString& wanted) {
+    return what + QStringLiteral(" holds ") + Holds(value) + QStringLiteral(" where ") + wanted +
+           QStringLiteral(" belongs");
+}
+
+QString WrongText(const QString& what, const QString& text, const QString& wanted) {
+    // A matrix text can be long: its start is enough to find it.
+    constexpr int kShown = 40;
+    const QString shown = text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
+    return what + QStringLiteral(" holds \"") + shown + QStringLiteral("\" where ") + wanted +
+           QStringLiteral(" belongs");
+}
+
+QString NotAnObject(const QJsonParseError& error, const QJsonDocument& doc) {
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("its text is not JSON (") + error.errorString() + QStringLiteral(" at character ") +
+               QString::number(error.offset) + QStringLiteral(")");
+    return QStringLiteral("it holds ") + (doc.isArray() ? QStringLiteral("a list") : QStringLiteral("nothing")) +
+           QStringLiteral(" where an object belongs");
 }
 
 bool WriteWhole(const QString& path, const QByteArray& text) {
@@ -45,6 +92,23 @@ bool WriteWhole(const QString& path, const QByteArray& text) {
     return f.commit();
 }
 
+void RemoveStaleTemporaries(const QStringList& names) {
+    const QDir folder(QString::fromStdString(Global_Variables::AppFolder));
+    constexpr int kRandomPart = 6;
+    for (const QString& name : names) {
+        const QStringList candidates =
+            folder.entryList({name + QStringLiteral(".") + QString(kRandomPart, QLatin1Char('?'))},
+                             QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+        for (const QString& candidate : candidates) {
+            const QStringView tail = QStringView(candidate).right(kRandomPart);
+            const bool made = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                return c.unicode() < 128 && c.isLetter();
+            });
+            if (made) QFile::remove(folder.filePath(candidate));
+        }
+    }
+}
+
 QString KeepAside(const QString& path) {
     QString target = path + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(target); ++n) {
@@ -54,8 +118,11 @@ QString KeepAside(const QString& path) {
     return QFileInfo(target).fileName();
 }
 
-QString DamagedText(const QString& fileName, const QString& keptAs, const QString& consequence) {
-    QString text = QStringLiteral("The file '") + fileName + QStringLiteral("' is damaged.\r\r");
+QString DamagedText(const QString& fileName, const QString& fault, const QString& keptAs,
+                    const QString& consequence) {
+    QString text = QStringLiteral("The file '") + fileName + QStringLiteral("' is damaged");
+    if (!fault.isEmpty()) text += QStringLiteral(": ") + fault;
+    text += QStringLiteral(".\r\r");
     if (keptAs.isEmpty()) {
         text += QStringLiteral("It could not be moved aside and will not be written at quit; ");
     } else {

@@ -2,7 +2,10 @@
 // The application's own files in the data folder: where they are, how they
 // are written (whole and atomically) and what happens to a damaged one.
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 namespace DataFiles {
 // The data folder: the user's application-data folder, then
@@ -19,12 +22,40 @@ bool ReadWhole(const QString& path, QByteArray& text);
 // What reading one of the files at start-up came to.
 enum class ReadOutcome { NoFile, Read, Damaged };
 // Reads the named file of the data folder and hands its text to parse:
-// NoFile when there is none, Damaged when it cannot be read.
-ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text));
+// NoFile when there is none, Damaged when it cannot be read. For a damaged
+// file, fault (when given) receives what is wrong with it.
+ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text, QString* fault),
+                     QString* fault);
+
+// What is wrong with a damaged file, in words for its message: the first
+// member or group at fault and what it holds.
+// "member 'VCLK'", "member 'Stk1' of group 'STK'"
+QString Member(const QString& name, const QString& group = {});
+// "group 'STK'"
+QString Group(const QString& name);
+// The kind of a JSON value: "text", "a number", "true or false" ...
+QString Holds(const QJsonValue& value);
+// "member 'VCLK' holds text where a number belongs"
+QString WrongKind(const QString& what, const QJsonValue& value, const QString& wanted);
+// "member 'REG-03' holds "r|junk|" where a value belongs": a text of the
+// right kind that none of our writers makes.
+QString WrongText(const QString& what, const QString& text, const QString& wanted);
+// A text that did not parse, or whose JSON is not an object.
+QString NotAnObject(const QJsonParseError& error, const QJsonDocument& doc);
 
 // Writes the text as the whole new content. The old file is replaced only
 // once the new one is complete, so a failure never leaves half a file.
 bool WriteWhole(const QString& path, const QByteArray& text);
+
+// The lock file of the data folder: held by the instance that works on
+// the files, so that a second one never overwrites them.
+inline const QString kLockName = QStringLiteral("Instance.lock");
+
+// Removes what an interrupted atomic write of one of the named files left
+// behind: "<name>.XXXXXX", six ASCII letters after the name and a
+// point, as the writer names its temporary file. Call only while holding
+// the lock, since another instance's write in progress looks the same.
+void RemoveStaleTemporaries(const QStringList& names);
 
 // Moves a damaged file out of the way (to "<name>.damaged", or
 // "<name>.damaged-2" and on when that exists) so that the next write does
@@ -32,7 +63,8 @@ bool WriteWhole(const QString& path, const QByteArray& text);
 // empty when the move failed.
 QString KeepAside(const QString& path);
 
-// The message shown when a file at start-up could not be used: the reason,
-// two line breaks, then the message.
-QString DamagedText(const QString& fileName, const QString& keptAs, const QString& consequence);
+// The message shown when a file at start-up could not be used: the reason
+// with the fault, two line breaks, then the message.
+QString DamagedText(const QString& fileName, const QString& fault, const QString& keptAs,
+                    const QString& consequence);
 }  // namespace DataFiles

@@ -78,6 +78,7 @@ void Install(App& app) {
         MemoryContainer::getInstance()->Event_Close();
     };
     p.clearTape = [] { TapeContainer::getInstance()->ClearRows(); };
+    p.stopRun = [] { CalcContainer::getInstance()->StopRun(); };
     app.mainWindow()->memoryLayout = [] { MemoryContainer::getInstance()->UpdLayout(); };
 
     Panels::AppHooks& hooks = Panels::App();

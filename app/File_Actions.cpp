@@ -49,23 +49,38 @@ void report(const std::string& title, const std::string& message) {
     Global_Methods::ShowErrorMessage();
 }
 
-bool takeCell(const QJsonValue& v, RegStruct& out) {
-    if (!v.isString()) return false;
+bool takeCell(const QString& what, const QJsonValue& v, RegStruct& out, QString& fault) {
+    if (!v.isString()) {
+        fault = DataFiles::WrongKind(what, v, QStringLiteral("a value"));
+        return false;
+    }
     const auto cell = ValueText::Cell(v.toString().toStdString());
-    if (!cell) return false;
+    if (!cell) {
+        fault = DataFiles::WrongText(what, v.toString(), QStringLiteral("a value"));
+        return false;
+    }
     out = *cell;
     return true;
+}
+
+bool isGroup(const char* name, const QJsonValue& group, QString& fault) {
+    if (group.isObject()) return true;
+    fault = DataFiles::WrongKind(DataFiles::Group(QLatin1String(name)), group, QStringLiteral("an object"));
+    return false;
 }
 
 // Cells of a group object ("Stk0".., "R0"..): each member present must be
 // a value text.
 template <std::size_t N>
-bool takeCells(const QJsonValue& group, const char* prefix, std::array<RegStruct, N>& cells) {
-    if (!group.isObject()) return false;
+bool takeCells(const char* name, const QJsonValue& group, const char* prefix, std::array<RegStruct, N>& cells,
+               QString& fault) {
+    if (!isGroup(name, group, fault)) return false;
     const QJsonObject o = group.toObject();
     for (std::size_t n = 0; n < N; ++n) {
-        const QJsonValue v = o.value(QLatin1String(prefix) + QString::number(n));
-        if (!v.isUndefined() && !takeCell(v, cells[n])) return false;
+        const QString member = QLatin1String(prefix) + QString::number(n);
+        const QJsonValue v = o.value(member);
+        if (!v.isUndefined() && !takeCell(DataFiles::Member(member, QLatin1String(name)), v, cells[n], fault))
+            return false;
     }
     return true;
 }
@@ -85,44 +100,53 @@ struct Staged {
     std::int64_t nDigits = Settings_Vars::nDigits;
 };
 
-bool takeSettings(const QJsonValue& group, Staged& s) {
-    if (!group.isObject()) return false;
+// A member of the SETT group of its kind, or the fault.
+bool settingOfKind(const char* name, const QJsonValue& v, bool ok, const char* wanted, QString& fault) {
+    if (!ok) fault = DataFiles::WrongKind(DataFiles::Member(QLatin1String(name), QStringLiteral("SETT")), v,
+                                          QLatin1String(wanted));
+    return ok;
+}
+
+bool takeSettings(const QJsonValue& group, Staged& s, QString& fault) {
+    if (!isGroup("SETT", group, fault)) return false;
     const QJsonObject o = group.toObject();
     const QJsonValue angl = o.value(QLatin1String("ANGL"));
     const QJsonValue fixm = o.value(QLatin1String("FIXM"));
     const QJsonValue decs = o.value(QLatin1String("DECS"));
     const QJsonValue ndig = o.value(QLatin1String("NDIG"));
     if (!angl.isUndefined()) {
-        if (!angl.isString()) return false;
+        if (!settingOfKind("ANGL", angl, angl.isString(), "text", fault)) return false;
         s.angMode = angl.toString().toStdString();
     }
     if (!fixm.isUndefined()) {
-        if (!fixm.isString()) return false;
+        if (!settingOfKind("FIXM", fixm, fixm.isString(), "text", fault)) return false;
         s.fixMode = fixm.toString().toStdString();
         // The display knows these four formats only.
         if (s.fixMode != "ALL" && s.fixMode != "SCI" && s.fixMode != "ENG") s.fixMode = "FIX";
     }
     if (!decs.isUndefined()) {
-        if (!decs.isDouble()) return false;
+        if (!settingOfKind("DECS", decs, decs.isDouble(), "a number", fault)) return false;
         s.nDecs = std::clamp<std::int64_t>(Global_Methods::toInt64(decs.toDouble()), 0, 15);
     }
     if (!ndig.isUndefined()) {
-        if (!ndig.isDouble()) return false;
+        if (!settingOfKind("NDIG", ndig, ndig.isDouble(), "a number", fault)) return false;
         s.nDigits = std::clamp<std::int64_t>(Global_Methods::toInt64(ndig.toDouble()), 10, 16);
     }
     return true;
 }
 
-bool takeProgram(const QJsonValue& group, Staged& s) {
-    if (!group.isObject()) return false;
+bool takeProgram(const QJsonValue& group, Staged& s, QString& fault) {
+    if (!isGroup("PRG", group, fault)) return false;
     const QJsonObject o = group.toObject();
     for (std::size_t n = 0; n < s.PrgLst.size(); ++n) {
-        const QJsonValue v = o.value(q(ProgramSupport::LineText(static_cast<std::int64_t>(n))));
+        const QString line = q(ProgramSupport::LineText(static_cast<std::int64_t>(n)));
+        const QJsonValue v = o.value(line);
         if (v.isUndefined()) {
             s.PrgLst[n].clear();
         } else if (v.isString()) {
             s.PrgLst[n] = v.toString().toStdString();
         } else {
+            fault = DataFiles::WrongKind(DataFiles::Member(line, QStringLiteral("PRG")), v, QStringLiteral("text"));
             return false;
         }
     }
@@ -188,7 +212,8 @@ std::optional<QJsonObject> FileLoad(const FileType& type) {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        report("File Error", "The '" + name + "' file is damaged: nothing was loaded.");
+        report("File Error", "The '" + name + "' file is damaged: " + DataFiles::NotAnObject(err, doc).toStdString() +
+                                 "; nothing was loaded.");
         return std::nullopt;
     }
     return doc.object();
@@ -224,33 +249,41 @@ void LoadMemoryObject(const QJsonObject& o) {
     }
     const bool rpn = o.value(QLatin1String("LOGIC")).toString() == QLatin1String("RPN");
     Staged s;
+    QString fault;
     bool ok = true;
     bool programRefused = false;
-    if (o.contains(QLatin1String("STK"))) ok = ok && takeCells(o.value(QLatin1String("STK")), "Stk", s.Stk);
-    if (o.contains(QLatin1String("REG"))) ok = ok && takeCells(o.value(QLatin1String("REG")), "R", s.Regs);
-    if (o.contains(QLatin1String("IDX"))) ok = ok && takeCell(o.value(QLatin1String("IDX")), s.IdxReg);
-    if (o.contains(QLatin1String("PRG"))) {
+    if (o.contains(QLatin1String("STK"))) ok = takeCells("STK", o.value(QLatin1String("STK")), "Stk", s.Stk, fault);
+    if (ok && o.contains(QLatin1String("REG")))
+        ok = takeCells("REG", o.value(QLatin1String("REG")), "R", s.Regs, fault);
+    if (ok && o.contains(QLatin1String("IDX")))
+        ok = takeCell(DataFiles::Member(QStringLiteral("IDX")), o.value(QLatin1String("IDX")), s.IdxReg, fault);
+    if (ok && o.contains(QLatin1String("PRG"))) {
         const QJsonValue prg = o.value(QLatin1String("PRG"));
         if (rpn) {
-            ok = ok && takeProgram(prg, s);
+            ok = takeProgram(prg, s, fault);
         } else {
-            ok = ok && prg.isObject();
+            ok = isGroup("PRG", prg, fault);
             programRefused = true;
         }
     }
     for (const char* letter : kLetters) {
-        const QJsonValue v = o.value(QStringLiteral("Mtx-") + QLatin1String(letter));
+        const QString member = QStringLiteral("Mtx-") + QLatin1String(letter);
+        const QJsonValue v = o.value(member);
         if (v.isUndefined() || !ok) continue;
-        auto m = v.isString() ? Matrix_Fns::StringToMtx(v.toString().toStdString()) : std::nullopt;
-        if (m) {
+        if (!v.isString()) {
+            fault = DataFiles::WrongKind(DataFiles::Member(member), v, QStringLiteral("a matrix"));
+            ok = false;
+        } else if (auto m = Matrix_Fns::StringToMtx(v.toString().toStdString())) {
             s.Matrix[letter] = std::move(*m);
         } else {
+            fault = DataFiles::WrongText(DataFiles::Member(member), v.toString(), QStringLiteral("a matrix"));
             ok = false;
         }
     }
-    if (o.contains(QLatin1String("SETT"))) ok = ok && takeSettings(o.value(QLatin1String("SETT")), s);
+    if (ok && o.contains(QLatin1String("SETT"))) ok = takeSettings(o.value(QLatin1String("SETT")), s, fault);
     if (!ok) {
-        report("Damaged File", "The file holds data this calculator can't use: nothing was loaded.");
+        report("Damaged File",
+               "The file holds data this calculator can't use: " + fault.toStdString() + "; nothing was loaded.");
         return;
     }
     Calculator::Stk = s.Stk;

@@ -37,16 +37,28 @@ std::int64_t indexIn(const std::string& text, std::int64_t last) {
     return i >= 0 && i <= last ? i : -1;
 }
 
-bool takeCell(const QJsonValue& v, RegStruct& out) {
-    if (!v.isString()) return false;
+bool takeCell(const QString& name, const QJsonValue& v, RegStruct& out, QString& fault) {
+    if (!v.isString()) {
+        fault = DataFiles::WrongKind(DataFiles::Member(name), v, QStringLiteral("a value"));
+        return false;
+    }
     const auto cell = ValueText::Cell(v.toString().toStdString());
-    if (!cell) return false;
+    if (!cell) {
+        fault = DataFiles::WrongText(DataFiles::Member(name), v.toString(), QStringLiteral("a value"));
+        return false;
+    }
     out = *cell;
     return true;
 }
 
-// One member onto the staged memory; false when the member is damaged.
-bool takeMember(Staged& s, const QString& name, const QJsonValue& v) {
+bool ofKind(const QString& name, const QJsonValue& v, bool ok, const char* wanted, QString& fault) {
+    if (!ok) fault = DataFiles::WrongKind(DataFiles::Member(name), v, QLatin1String(wanted));
+    return ok;
+}
+
+// One member onto the staged memory; false, with the fault, when the
+// member is damaged.
+bool takeMember(Staged& s, const QString& name, const QJsonValue& v, QString& fault) {
     const std::string full = name.toStdString();
     const std::size_t dash = full.find('-');
     const std::string kind = full.substr(0, dash);
@@ -57,44 +69,54 @@ bool takeMember(Staged& s, const QString& name, const QJsonValue& v) {
     }
     if (kind == "Stk" || kind == "REG") {
         RegStruct cell;
-        if (!takeCell(v, cell)) return false;
+        if (!takeCell(name, v, cell, fault)) return false;
         const bool stack = kind == "Stk";
         const std::int64_t i = indexIn(index, stack ? Calculator::kStackCells - 1 : Calculator::kRegisters - 1);
         if (i < 0) return true;
         (stack ? s.Stk[static_cast<std::size_t>(i)] : s.Regs[static_cast<std::size_t>(i)]) = cell;
     } else if (kind == "IDX") {
-        return takeCell(v, s.IdxReg);
+        return takeCell(name, v, s.IdxReg, fault);
     } else if (kind == "FLG") {
-        if (!v.isBool()) return false;
+        if (!ofKind(name, v, v.isBool(), "true or false", fault)) return false;
         const std::int64_t i = indexIn(index, Calculator::kFlags - 1);
         if (i >= 0) s.bFlag[static_cast<std::size_t>(i)] = v.toBool();
     } else if (kind == "PRG") {
-        if (!v.isString()) return false;
+        if (!ofKind(name, v, v.isString(), "text", fault)) return false;
         const std::int64_t i = indexIn(index, Calculator::kProgramLines - 1);
         if (i >= 0) s.PrgLst[static_cast<std::size_t>(i)] = v.toString().toStdString();
     } else if (kind == "RESULT") {
-        if (!v.isString()) return false;
+        if (!ofKind(name, v, v.isString(), "text", fault)) return false;
         const std::string letter = v.toString().toStdString();
         // Matrix results go to the store under this letter: only the five.
         if (ValueText::IsMatrixLetter(letter)) s.resultMtx = letter;
     } else if (kind == "Mtx") {
-        if (!v.isString()) return false;
+        if (!ofKind(name, v, v.isString(), "a matrix", fault)) return false;
         auto m = Matrix_Fns::StringToMtx(v.toString().toStdString());
-        if (!m) return false;
+        if (!m) {
+            fault = DataFiles::WrongText(DataFiles::Member(name), v.toString(), QStringLiteral("a matrix"));
+            return false;
+        }
         if (ValueText::IsMatrixLetter(index)) s.Matrix[index] = std::move(*m);
     }
     return true;
 }
 }  // namespace
 
-ReadOutcome ReadText(const QByteArray& text) {
+ReadOutcome ReadText(const QByteArray& text, QString* fault) {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) return ReadOutcome::Damaged;
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (fault) *fault = DataFiles::NotAnObject(err, doc);
+        return ReadOutcome::Damaged;
+    }
     const QJsonObject o = doc.object();
     Staged s;
+    QString f;
     for (auto it = o.begin(); it != o.end(); ++it) {
-        if (!takeMember(s, it.key(), it.value())) return ReadOutcome::Damaged;
+        if (!takeMember(s, it.key(), it.value(), f)) {
+            if (fault) *fault = f;
+            return ReadOutcome::Damaged;
+        }
     }
     // The overflow blink never survives a restart.
     s.bFlag[9] = false;
@@ -131,7 +153,7 @@ QByteArray WriteText() {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-ReadOutcome Read() { return DataFiles::ReadFile(kFileName, ReadText); }
+ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, ReadText, fault); }
 
 bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
 }  // namespace MemoryFile

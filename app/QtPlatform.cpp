@@ -7,10 +7,12 @@
 #include <QTextToSpeech>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
 
 #include "face/Resources.h"
 
-QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {}
+QtPlatform::QtPlatform(QObject* parent)
+    : QObject(parent), toStderr_(qgetenv("NORVIK_QX9_MESSAGES") == "stderr") {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -48,12 +50,21 @@ void QtPlatform::speakNext() {
 }
 
 void QtPlatform::ShowStopMessage(const std::string& text) {
+    if (quitting_) return;
+    if (toStderr_) {
+        std::fprintf(stderr, "%s\n", BoxText(text).toUtf8().constData());
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, QString(), BoxText(text), QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));  // not the toolkit's "OK"
     box.exec();
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
+    if (toStderr_) {
+        std::fprintf(stderr, "%s\n", BoxText(text).toUtf8().constData());
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, QString(), BoxText(text), QMessageBox::Ok);
     box.exec();
 }

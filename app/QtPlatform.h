@@ -25,9 +25,19 @@ public:
     // Texts of the core use code 13 for a line break; a message box wants 10.
     static QString BoxText(const std::string& text);
 
+    // From the quit on, stop messages are no longer shown: the error of a
+    // run or search that the quit ended has nobody to read it, and a box
+    // waiting for an answer would keep the quit from ending.
+    void SetQuitting() { quitting_ = true; }
+
 private:
     void speakNext();
 
     QTextToSpeech* speech_ = nullptr;
     QStringList queue_;  // texts waiting for the speech in progress to end
+    bool quitting_ = false;
+    // NORVIK_QX9_MESSAGES=stderr: messages go to the standard error instead
+    // of a box, so that tests can run the real program without anyone to
+    // close its boxes.
+    bool toStderr_ = false;
 };

@@ -38,36 +38,42 @@ struct Staged {
     std::map<std::int64_t, std::int64_t> keys = Settings_Vars::keyAsciiEquiv;
 };
 
-// Each taker stores the member when it is present and of its kind; false
-// when it is present and of another kind.
-bool take(const QJsonObject& o, const char* name, std::string& out) {
+// Each taker stores the member when it is present and of its kind; false,
+// with the fault, when it is present and of another kind.
+bool check(const QJsonValue& v, bool ofKind, const char* name, const char* wanted, QString& fault) {
+    if (ofKind) return true;
+    fault = DataFiles::WrongKind(DataFiles::Member(QLatin1String(name)), v, QLatin1String(wanted));
+    return false;
+}
+
+bool take(const QJsonObject& o, const char* name, std::string& out, QString& fault) {
     const QJsonValue v = o.value(QLatin1String(name));
     if (v.isUndefined()) return true;
-    if (!v.isString()) return false;
+    if (!check(v, v.isString(), name, "text", fault)) return false;
     out = v.toString().toStdString();
     return true;
 }
 
-bool take(const QJsonObject& o, const char* name, bool& out) {
+bool take(const QJsonObject& o, const char* name, bool& out, QString& fault) {
     const QJsonValue v = o.value(QLatin1String(name));
     if (v.isUndefined()) return true;
-    if (!v.isBool()) return false;
+    if (!check(v, v.isBool(), name, "true or false", fault)) return false;
     out = v.toBool();
     return true;
 }
 
-bool take(const QJsonObject& o, const char* name, double& out) {
+bool take(const QJsonObject& o, const char* name, double& out, QString& fault) {
     const QJsonValue v = o.value(QLatin1String(name));
     if (v.isUndefined()) return true;
-    if (!v.isDouble()) return false;
+    if (!check(v, v.isDouble(), name, "a number", fault)) return false;
     out = v.toDouble();
     return true;
 }
 
-bool take(const QJsonObject& o, const char* name, std::int64_t& out) {
+bool take(const QJsonObject& o, const char* name, std::int64_t& out, QString& fault) {
     double d = 0.0;
     const bool present = o.contains(QLatin1String(name));
-    if (!take(o, name, d)) return false;
+    if (!take(o, name, d, fault)) return false;
     if (present) out = Global_Methods::toInt64(d);
     return true;
 }
@@ -111,24 +117,29 @@ std::map<std::int64_t, std::int64_t> ParseKeyMap(std::string_view text) {
     return map;
 }
 
-ReadOutcome ReadText(const QByteArray& text) {
+ReadOutcome ReadText(const QByteArray& text, QString* fault) {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) return ReadOutcome::Damaged;
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (fault) *fault = DataFiles::NotAnObject(err, doc);
+        return ReadOutcome::Damaged;
+    }
     const QJsonObject o = doc.object();
     Staged s;
     std::string keq;
+    QString f;
     const bool hasKeq = o.contains(QLatin1String("KEQU"));
-    const bool ok = take(o, "ANGL", s.angMode) && take(o, "BCLK", s.bClickSnd) &&
-                    take(o, "BEFX", s.bEffSnd) && take(o, "FAST", s.bFast) &&
-                    take(o, "HIGH", s.bHilight) && take(o, "ONKEY", s.bOnKeyQuit) &&
-                    take(o, "PRGIN", s.bPrgIns) && take(o, "SPEAK", s.bSpeak) &&
-                    take(o, "TRACE", s.bTrace) && take(o, "DSEP", s.decSep) &&
-                    take(o, "FIXM", s.fixMode) && take(o, "VCLK", s.iClickVol) &&
-                    take(o, "BRGH", s.iDspBrth) && take(o, "VEFX", s.iEffVol) &&
-                    take(o, "DECS", s.nDecs) && take(o, "NDIG", s.nDigits) &&
-                    take(o, "WScale", s.scrScale) && take(o, "WTape", s.bWinTape) &&
-                    take(o, "WMem", s.bWinMem) && take(o, "KEQU", keq);
+    const bool ok = take(o, "ANGL", s.angMode, f) && take(o, "BCLK", s.bClickSnd, f) &&
+                    take(o, "BEFX", s.bEffSnd, f) && take(o, "FAST", s.bFast, f) &&
+                    take(o, "HIGH", s.bHilight, f) && take(o, "ONKEY", s.bOnKeyQuit, f) &&
+                    take(o, "PRGIN", s.bPrgIns, f) && take(o, "SPEAK", s.bSpeak, f) &&
+                    take(o, "TRACE", s.bTrace, f) && take(o, "DSEP", s.decSep, f) &&
+                    take(o, "FIXM", s.fixMode, f) && take(o, "VCLK", s.iClickVol, f) &&
+                    take(o, "BRGH", s.iDspBrth, f) && take(o, "VEFX", s.iEffVol, f) &&
+                    take(o, "DECS", s.nDecs, f) && take(o, "NDIG", s.nDigits, f) &&
+                    take(o, "WScale", s.scrScale, f) && take(o, "WTape", s.bWinTape, f) &&
+                    take(o, "WMem", s.bWinMem, f) && take(o, "KEQU", keq, f);
+    if (!ok && fault) *fault = f;
     if (!ok) return ReadOutcome::Damaged;
     if (hasKeq) s.keys = ParseKeyMap(keq);
 
@@ -201,7 +212,7 @@ QByteArray WriteText() {
     return text + '}';
 }
 
-ReadOutcome Read() { return DataFiles::ReadFile(kFileName, ReadText); }
+ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, ReadText, fault); }
 
 bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
 }  // namespace SettingsFile

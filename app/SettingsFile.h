@@ -23,13 +23,14 @@ std::map<std::int64_t, std::int64_t> ParseKeyMap(std::string_view text);
 
 // Applies the settings of the JSON text. Every member is checked first: a
 // text that is not a JSON object, or a member of the wrong kind, changes
-// nothing and gives Damaged. Members absent keep their settings.
-ReadOutcome ReadText(const QByteArray& text);
+// nothing and gives Damaged, with what is wrong in fault (when given).
+// Members absent keep their settings.
+ReadOutcome ReadText(const QByteArray& text, QString* fault = nullptr);
 // The JSON text of the current settings.
 QByteArray WriteText();
 
 // Reads the file of the data folder; NoFile when there is none.
-ReadOutcome Read();
+ReadOutcome Read(QString* fault = nullptr);
 // Writes the file of the data folder; false on an input/output failure.
 bool Write();
 }  // namespace SettingsFile

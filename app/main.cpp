@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/DesktopWiring.h"
+#include "app/QuitSignals.h"
 
 namespace {
 // The toolkit's application object; every error that reaches the event
@@ -37,12 +38,17 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("3.1.1"));
     App app;
     DesktopWiring::Install(app);
+    // A logout, `kill` or Ctrl+C in the terminal quits like the Quit command.
+    QuitSignals quitSignals([&app] { app.RequestQuit(); });
+    bool started = true;
     try {
-        app.Event_Open(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        started = app.Event_Open(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     } catch (const std::exception& ex) {
         app.Event_UnhandledException(QStringLiteral("Start-up error"), QString::fromUtf8(ex.what()));
     }
+    if (!started) return 1;  // another instance works on the data folder
     const int rc = qapp.exec();
     app.RequestQuit();  // a quit the platform asked for directly
+    app.FinishQuit();   // the event loop ended before a quit's files were written
     return rc;
 }

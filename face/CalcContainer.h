@@ -68,6 +68,9 @@ public:
     void RSTimer_Action();
     void OverFlowTimer_Action();
     void Event_Open();
+    // Ends a run or its pause at once, with no end-of-run sequence: the
+    // application is quitting.
+    void StopRun();
 
     // --- Methods -----------------------------------------------------------
     // Places every control for Global_Variables::scrScale.

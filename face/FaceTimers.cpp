@@ -83,6 +83,12 @@ void CalcContainer::PauseCheck() {
     PSETimer_->start();
 }
 
+void CalcContainer::StopRun() {
+    Calculator::bPrgRun = false;
+    RSTimer_->stop();
+    PSETimer_->stop();
+}
+
 void CalcContainer::PSETimer_Action() {
     Calculator::bPause = false;
     PSETimer_->stop();

@@ -112,20 +112,31 @@ TEST_F(MemoryFileTest, MembersArePickedOneByOne) {
     }
 }
 
-TEST_F(MemoryFileTest, DamagedTextChangesNothing) {
-    const char* damaged[] = {
-        "not json",
-        "[]",
-        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","REG-01":5})",
-        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","FLG-1":"true"})",
-        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","PRG-001":36})",
-        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","Mtx-A":"99|99@+1.0E+00"})",
-        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","Stk-2":"mZ|+1.0E+00|+1.0E+00"})",
-        R"({"Stk-1":"r|+2.5E+00|+0.0E+00","RESULT":3})",
+TEST_F(MemoryFileTest, DamagedTextChangesNothingAndNamesTheFault) {
+    struct Case {
+        const char* text;
+        const char* fault;
     };
-    for (const char* text : damaged) {
+    const Case damaged[] = {
+        {"not json", "its text is not JSON (illegal value at character 1)"},
+        {"[]", "it holds a list where an object belongs"},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","REG-01":5})", "member 'REG-01' holds a number where a value belongs"},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","FLG-1":"true"})", "member 'FLG-1' holds text where true or false belongs"},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","PRG-001":36})", "member 'PRG-001' holds a number where text belongs"},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","Mtx-A":"99|99@+1.0E+00"})",
+         "member 'Mtx-A' holds \"99|99@+1.0E+00\" where a matrix belongs"},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","Stk-2":"mZ|+1.0E+00|+1.0E+00"})",
+         "member 'Stk-2' holds \"mZ|+1.0E+00|+1.0E+00\" where a value belongs"},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","RESULT":3})", "member 'RESULT' holds a number where text belongs"},
+        // A long text is cut short.
+        {R"({"Mtx-B":"99|99@+1.0E+00@+2.0E+00@+3.0E+00@+4.0E+00@+5.0E+00"})",
+         "member 'Mtx-B' holds \"99|99@+1.0E+00@+2.0E+00@+3.0E+00@+4.0E+0…\" where a matrix belongs"},
+    };
+    for (const auto& [text, fault] : damaged) {
         Calculator::InitMemory();
-        EXPECT_EQ(MemoryFile::ReadText(text), ReadOutcome::Damaged) << text;
+        QString found;
+        EXPECT_EQ(MemoryFile::ReadText(text, &found), ReadOutcome::Damaged) << text;
+        EXPECT_EQ(found.toStdString(), fault);
         EXPECT_EQ(Calculator::Stk[1], RegStruct::Real(0)) << text;
         EXPECT_TRUE(Calculator::Matrix.empty()) << text;
     }

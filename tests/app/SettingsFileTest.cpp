@@ -154,14 +154,29 @@ TEST_F(SettingsFileTest, KeyMapText) {
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv, (SV{{43, 31}, {102, 33}}));
 }
 
-TEST_F(SettingsFileTest, DamagedTextChangesNothing) {
-    const char* damaged[] = {
-        "not json", "[1,2]", R"({"BCLK":"yes","NDIG":12})", R"({"NDIG":"12","BCLK":false})",
-        R"({"DSEP":1})", R"({"KEQU":5,"BCLK":false})", R"({"WScale":"big"})", R"({"NDIG":12)",
+TEST_F(SettingsFileTest, DamagedTextChangesNothingAndNamesTheFirstFault) {
+    struct Case {
+        const char* text;
+        const char* fault;
     };
-    for (const char* text : damaged) {
+    const Case damaged[] = {
+        {"not json", "its text is not JSON (illegal value at character 1)"},
+        {"[1,2]", "it holds a list where an object belongs"},
+        {R"({"BCLK":"yes","NDIG":12})", "member 'BCLK' holds text where true or false belongs"},
+        {R"({"NDIG":"12","BCLK":false})", "member 'NDIG' holds text where a number belongs"},
+        {R"({"DSEP":1})", "member 'DSEP' holds a number where text belongs"},
+        {R"({"KEQU":5,"BCLK":false})", "member 'KEQU' holds a number where text belongs"},
+        {R"({"WScale":"big"})", "member 'WScale' holds text where a number belongs"},
+        {R"({"NDIG":12)", "its text is not JSON (invalid termination by number at character 10)"},
+        // The first in the order of the file's table, not of the text.
+        {R"({"VCLK":"loud","ANGL":[]})", "member 'ANGL' holds a list where text belongs"},
+        {R"({"WMem":null})", "member 'WMem' holds null where true or false belongs"},
+    };
+    for (const auto& [text, fault] : damaged) {
         Settings_Vars::InitSettings();
-        EXPECT_EQ(SettingsFile::ReadText(text), ReadOutcome::Damaged) << text;
+        QString found;
+        EXPECT_EQ(SettingsFile::ReadText(text, &found), ReadOutcome::Damaged) << text;
+        EXPECT_EQ(found.toStdString(), fault);
         EXPECT_EQ(Settings_Vars::nDigits, 10) << text;
         EXPECT_TRUE(Settings_Vars::bClickSnd) << text;
         EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::DefaultKeyMap()) << text;

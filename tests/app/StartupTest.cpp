@@ -113,10 +113,12 @@ TEST_F(StartupTest, DamagedFilesAreKeptAsideAndNotOverwritten) {
     EXPECT_EQ(Calculator::Stk[1].re, 0);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0],
-              "The file 'Settings.txt' is damaged.\r\rIt was kept as 'Settings.txt.damaged'; "
+              "The file 'Settings.txt' is damaged: member 'BCLK' holds text where true or false belongs.\r\r"
+              "It was kept as 'Settings.txt.damaged'; "
               "the factory settings are in force.");
     EXPECT_EQ(platform.messages[1],
-              "The file 'Memory.txt' is damaged.\r\rIt was kept as 'Memory.txt.damaged'; "
+              "The file 'Memory.txt' is damaged: member 'FLG-1' holds a number where true or false belongs.\r\r"
+              "It was kept as 'Memory.txt.damaged'; "
               "the calculator starts with a blank memory.");
     QFile kept(QDir(folder()).filePath("Memory.txt.damaged"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -125,6 +127,7 @@ TEST_F(StartupTest, DamagedFilesAreKeptAsideAndNotOverwritten) {
 
     // A second damaged file does not replace the first one kept aside.
     EXPECT_FALSE(app.Event_CancelClose());
+    app.FinishQuit();  // lets go of the data folder for the next start
     writeData("Memory.txt", "garbage");
     App again;
     start(again);
@@ -138,6 +141,7 @@ TEST_F(StartupTest, QuitWritesBothFiles) {
     Settings_Vars::nDecs = 2;
     EXPECT_FALSE(app.Event_CancelClose());
     EXPECT_TRUE(platform.messages.empty());
+    app.FinishQuit();
     Calculator::InitMemory();
     Settings_Vars::InitSettings();
     App next;
@@ -152,6 +156,55 @@ TEST_F(StartupTest, QuitReportsEachFileThatCannotBeWritten) {
     QDir(folder()).removeRecursively();
     EXPECT_FALSE(app.Event_CancelClose());
     EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+}
+
+TEST_F(StartupTest, ASecondStartOnTheSameFolderStartsNothingAndWritesNothing) {
+    App first;
+    start(first);
+    App second;
+    second.platform = &platform;
+    EXPECT_FALSE(second.Event_Open(dir.path()));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Norvik-QX9 is already running."}));
+    EXPECT_FALSE(second.mainWindow()->isVisible());
+    second.CommitData();
+    second.RequestQuit();
+    second.FinishQuit();
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Settings.txt")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+
+    // Once the first has written its files, the folder is free again.
+    first.RequestQuit();
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+    App third;
+    third.platform = &platform;
+    EXPECT_TRUE(third.Event_Open(dir.path()));
+}
+
+// A quit signal while the start-up shows a damaged file's box: the memory
+// file, not read yet, must not be overwritten with a blank memory.
+TEST_F(StartupTest, AQuitDuringTheStartUpWaitsForTheFilesToBeRead) {
+    writeData("Settings.txt", R"({"BCLK":"loud"})");
+    writeData("Memory.txt", R"({"Stk-1":"r|+2.5E+00|+0.0E+00"})");
+    App app;
+    struct QuittingPlatform : RecordingPlatform {
+        App* app = nullptr;
+        void ShowMessage(const std::string& text) override {
+            RecordingPlatform::ShowMessage(text);
+            app->RequestQuit();
+        }
+    } quitting;
+    quitting.app = &app;
+    int closed = 0;
+    app.panels.closed = [&closed] { ++closed; };
+    app.platform = &quitting;
+    EXPECT_TRUE(app.Event_Open(dir.path()));
+    EXPECT_EQ(Calculator::Stk[1].re, 2.5);
+    EXPECT_EQ(closed, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closed, 1);
+    QFile memory(QDir(folder()).filePath("Memory.txt"));
+    ASSERT_TRUE(memory.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(memory.readAll().contains(R"("Stk-1":"r|+2.5E+00|+0.0E+00")"));
 }
 
 TEST_F(StartupTest, UnhandledErrorShowsReasonAndMessage) {

@@ -184,14 +184,29 @@ TEST_F(UserMemoryFileTest, RefusedFiles) {
     const Case cases[] = {
         {R"({"ID":"QX8","STK":{"Stk1":"r|+2.0E+00|"}})", "Wrong calculator File.\nNot for QX9 calculator."},
         {R"({"TYPE":"PROGRAM","STK":{"Stk1":"r|+2.0E+00|"}})", "Wrong File Type\nThe File is not a Memory file.."},
-        {"not json at all", "File Error\nThe 'In.qx9' file is damaged: nothing was loaded."},
+        {"not json at all",
+         "File Error\nThe 'In.qx9' file is damaged: its text is not JSON (illegal value at character 1); "
+         "nothing was loaded."},
+        {"[1]", "File Error\nThe 'In.qx9' file is damaged: it holds a list where an object belongs; nothing was loaded."},
         {R"({"STK":{"Stk1":"r|+2.0E+00|"},"REG":[1,2]})",
-         "Damaged File\nThe file holds data this calculator can't use: nothing was loaded."},
+         "Damaged File\nThe file holds data this calculator can't use: group 'REG' holds a list where an object "
+         "belongs; nothing was loaded."},
         {R"({"STK":{"Stk1":"r|+2.0E+00|"},"SETT":{"NDIG":"12"}})",
-         "Damaged File\nThe file holds data this calculator can't use: nothing was loaded."},
+         "Damaged File\nThe file holds data this calculator can't use: member 'NDIG' of group 'SETT' holds text "
+         "where a number belongs; nothing was loaded."},
         {R"({"STK":{"Stk1":"r|+2.0E+00|"},"Mtx-A":"50|50@"})",
-         "Damaged File\nThe file holds data this calculator can't use: nothing was loaded."},
-        {R"({"STK":{"Stk1":5}})", "Damaged File\nThe file holds data this calculator can't use: nothing was loaded."},
+         "Damaged File\nThe file holds data this calculator can't use: member 'Mtx-A' holds \"50|50@\" where a "
+         "matrix belongs; nothing was loaded."},
+        {R"({"STK":{"Stk1":5}})",
+         "Damaged File\nThe file holds data this calculator can't use: member 'Stk1' of group 'STK' holds a number "
+         "where a value belongs; nothing was loaded."},
+        // The first group at fault is named, in the order they load.
+        {R"({"LOGIC":"RPN","STK":{"Stk1":"mZ|1|2"},"REG":{"R7":"rrr|1|2"},"PRG":{"001":4}})",
+         "Damaged File\nThe file holds data this calculator can't use: member 'Stk1' of group 'STK' holds "
+         "\"mZ|1|2\" where a value belongs; nothing was loaded."},
+        {R"({"LOGIC":"RPN","REG":{"R7":"r|+1.0E+00|+0.0E+00"},"PRG":{"001":4}})",
+         "Damaged File\nThe file holds data this calculator can't use: member '001' of group 'PRG' holds a number "
+         "where text belongs; nothing was loaded."},
     };
     for (const Case& c : cases) {
         platform.stopMessages.clear();

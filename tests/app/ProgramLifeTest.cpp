@@ -1,0 +1,135 @@
+// The built program itself, started with its own HOME: the quit signals
+// write the files, and a second start on the same files gives way.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/types.h>
+
+namespace {
+constexpr int kWaitMs = 60000;  // generous: the sanitizer build starts slowly
+
+class ProgramLifeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir().mkpath(folder()));
+    }
+    void TearDown() override {
+        for (auto& p : started) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(kWaitMs);
+            }
+        }
+    }
+
+    QString folder() const { return home.filePath(QStringLiteral(".local/share/NorvikSoftware/Norvik-QX9")); }
+    QString data(const QString& name) const { return QDir(folder()).filePath(name); }
+    void put(const QString& name, const QByteArray& text) const {
+        QFile f(data(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray get(const QString& name) const {
+        QFile f(data(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QProcess& start() {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("NORVIK_QX9_MESSAGES"), QStringLiteral("stderr"));
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(QX9_PROGRAM), {});
+        started.push_back(std::move(p));
+        return *started.back();
+    }
+    // Started and holding the data folder (its process number is the lock
+    // file's first line); the quit signals are caught before the lock is
+    // taken.
+    bool running(QProcess& p) const {
+        if (!p.waitForStarted(kWaitMs)) return false;
+        const QByteArray pid = QByteArray::number(p.processId());
+        for (int waited = 0; waited < kWaitMs; waited += 20) {
+            if (get(QStringLiteral("Instance.lock")).split('\n').value(0) == pid) return true;
+            if (p.waitForFinished(20)) return false;
+        }
+        return false;
+    }
+    static void signal(QProcess& p, int sig) { ::kill(static_cast<pid_t>(p.processId()), sig); }
+    static bool endedCleanly(QProcess& p) {
+        return p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    std::vector<std::unique_ptr<QProcess>> started;
+};
+
+TEST_F(ProgramLifeTest, EachQuitSignalWritesTheFilesAndEndsTheProgram) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        QFile::remove(data(QStringLiteral("Settings.txt")));
+        put(QStringLiteral("Memory.txt"), R"({"Stk-1":"r|31337|0"})");
+        QProcess& p = start();
+        ASSERT_TRUE(running(p)) << sig;
+        signal(p, sig);
+        EXPECT_TRUE(endedCleanly(p)) << sig << " " << p.readAllStandardError().toStdString();
+        // Rewritten by the quit, in the writer's own form.
+        EXPECT_TRUE(get(QStringLiteral("Memory.txt")).contains(R"("Stk-1":"r|+3.1337E+04|+0.0E+00")")) << sig;
+        EXPECT_TRUE(QFileInfo::exists(data(QStringLiteral("Settings.txt")))) << sig;
+        EXPECT_TRUE(QFileInfo::exists(data(QStringLiteral("PaperData.txt")))) << sig;
+        EXPECT_FALSE(QFileInfo::exists(data(QStringLiteral("Instance.lock")))) << sig;
+    }
+}
+
+TEST_F(ProgramLifeTest, ASecondStartOnTheSameFilesSaysSoAndWritesNothing) {
+    put(QStringLiteral("Memory.txt"), R"({"Stk-1":"r|31337|0"})");
+    QProcess& first = start();
+    ASSERT_TRUE(running(first));
+    // What the first instance may be writing: the second must not take it
+    // for a leftover.
+    put(QStringLiteral("Memory.txt.AbCdEf"), "{");
+    const QStringList before = QDir(folder()).entryList(QDir::Files);
+
+    QProcess& second = start();
+    ASSERT_TRUE(second.waitForFinished(kWaitMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("Norvik-QX9 is already running."));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), before);
+    EXPECT_EQ(get(QStringLiteral("Memory.txt")), R"({"Stk-1":"r|31337|0"})");
+
+    signal(first, SIGTERM);
+    EXPECT_TRUE(endedCleanly(first));
+    EXPECT_TRUE(get(QStringLiteral("Memory.txt")).contains(R"("Stk-1":"r|+3.1337E+04|+0.0E+00")"));
+}
+
+TEST_F(ProgramLifeTest, ARunThatWasKilledKeepsNobodyOutAndItsLeftoversGo) {
+    QProcess& killed = start();
+    ASSERT_TRUE(running(killed));
+    killed.kill();  // SIGKILL: the lock file stays behind
+    ASSERT_TRUE(killed.waitForFinished(kWaitMs));
+    ASSERT_TRUE(QFileInfo::exists(data(QStringLiteral("Instance.lock"))));
+    const QStringList leftovers = {"Settings.txt.QwErTy", "Memory.txt.AbCdEf", "PaperData.txt.zzzzzz"};
+    const QStringList kept = {"Memory.txt.damaged", "Memory.txt.damaged-2", "Memory.txt.Ab1dEf",
+                              "Memory.txt.AbCdEfG", "Notes.txt.AbCdEf", "memory.txt.AbCdEf"};
+    for (const QString& name : leftovers + kept) put(name, "{");
+
+    QProcess& next = start();
+    ASSERT_TRUE(running(next));
+    signal(next, SIGTERM);
+    EXPECT_TRUE(endedCleanly(next)) << next.readAllStandardError().toStdString();
+    for (const QString& name : leftovers) EXPECT_FALSE(QFileInfo::exists(data(name))) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(data(name))) << name.toStdString();
+}
+}  // namespace
