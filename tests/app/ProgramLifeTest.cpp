@@ -94,8 +94,15 @@ TEST_F(ProgramLifeTest, EachQuitSignalWritesTheFilesAndEndsTheProgram) {
 
 TEST_F(ProgramLifeTest, ASecondStartOnTheSameFilesSaysSoAndWritesNothing) {
     put(QStringLiteral("Memory.txt"), R"({"Stk-1":"r|31337|0"})");
+    // A leftover the first instance removes: once it is gone, the first
+    // instance's own clean-up is over and cannot race with what follows.
+    put(QStringLiteral("Settings.txt.QwErTy"), "{");
     QProcess& first = start();
     ASSERT_TRUE(running(first));
+    for (int waited = 0; waited < kWaitMs && QFileInfo::exists(data(QStringLiteral("Settings.txt.QwErTy")));
+         waited += 20)
+        first.waitForFinished(20);
+    ASSERT_FALSE(QFileInfo::exists(data(QStringLiteral("Settings.txt.QwErTy"))));
     // What the first instance may be writing: the second must not take it
     // for a leftover.
     put(QStringLiteral("Memory.txt.AbCdEf"), "{");
