@@ -37,6 +37,10 @@ ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray&
 
 bool WriteWhole(const QString& path, const QByteArray& text) {
     QSaveFile f(path);
+    return WriteWhole(f, text);
+}
+
+bool WriteWhole(QSaveFile& f, const QByteArray& text) {
     if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(text) != text.size()) {
         f.cancelWriting();

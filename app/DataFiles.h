@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSaveFile;
+
 namespace DataFiles {
 // The data folder: the user's application-data folder, then
 // "NorvikSoftware", then the application's name, each level created when
@@ -25,6 +27,9 @@ ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray&
 // Writes the text as the whole new content. The old file is replaced only
 // once the new one is complete, so a failure never leaves half a file.
 bool WriteWhole(const QString& path, const QByteArray& text);
+// The same through a save file the caller made (a device that may fail the
+// way a full disk does): every byte must be taken before it commits.
+bool WriteWhole(QSaveFile& file, const QByteArray& text);
 
 // Moves a damaged file out of the way (to "<name>.damaged", or
 // "<name>.damaged-2" and on when that exists) so that the next write does

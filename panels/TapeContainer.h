@@ -15,6 +15,11 @@ class buToolMaster;
 class TapeContainer : public QWidget, public TapeInterface {
     Q_OBJECT
 public:
+    // The tape keeps this many of the most recent rows, in the panel and in
+    // its file; a new row beyond them drops the oldest, as a terminal's
+    // scroll-back does.
+    static constexpr int kMaxRows = 100000;
+
     explicit TapeContainer(QWidget* parent = nullptr);
 
     // The single panel of the application, created on the first call.
@@ -26,8 +31,8 @@ public:
     // When the main window embeds the panel: loads the tape file and takes
     // the trace state.
     void Event_Open();
-    // When the main window closes at quit: writes the tape file and stops
-    // printing.
+    // When the main window closes at quit: writes the tape file (unless a
+    // damaged one could not be kept aside) and stops printing.
     void Event_Close();
 
     // Empties the tape (also Edit > Reset Calculator).
@@ -58,6 +63,8 @@ private:
     void Press(buToolMaster* button, int sound);
     void ShowTrace();
     QString FilePath() const;
+    // Moves a damaged tape file aside and tells the user.
+    void KeepDamagedFile(const QString& path);
 
     QFrame* bckRect_ = nullptr;
     QLabel* lblKeystroke_ = nullptr;
@@ -67,4 +74,5 @@ private:
     buToolMaster* buTrace_ = nullptr;
     buToolMaster* buCopy_ = nullptr;
     buToolMaster* buClear_ = nullptr;
+    bool fileBlocked_ = false;  // a damaged file stayed in place: never overwrite it
 };

@@ -1,6 +1,10 @@
+#include <functional>
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QTest>
 
@@ -107,15 +111,112 @@ TEST_F(TapeTest, AMissingFileGivesAnEmptyTapeWithoutAMessage) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(TapeTest, AFileThatCannotBeReadIsReportedAndTheTraceStateStillTaken) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("PaperData.txt"));
-    Settings_Vars::bTrace = true;
+// A tape file that cannot be read, or holds no UTF-8 text, is kept aside
+// under another name, so that writing the tape at quit destroys nothing.
+TEST_F(TapeTest, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
+    const QByteArray notUtf8("a\tb\n\xff\xfe\tc\n");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"not UTF-8", [&] { WriteTapeFile(notUtf8); },
+         [&] {
+             QFile kept(dir.filePath("PaperData.txt.damaged"));
+             ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+             EXPECT_EQ(kept.readAll(), notUtf8);
+         }},
+        {"cannot be read", [&] { ASSERT_TRUE(QDir(dir.path()).mkpath("PaperData.txt/inside")); },
+         [&] { EXPECT_TRUE(QDir(dir.filePath("PaperData.txt.damaged")).exists("inside")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.filePath("PaperData.txt.damaged")).removeRecursively();
+        QFile::remove(dir.filePath("PaperData.txt.damaged"));
+        QFile::remove(TapePath());
+        platform.messages.clear();
+        c.make();
+        Settings_Vars::bTrace = true;
+        TapeContainer tape;
+        tape.Event_Open();
+        EXPECT_EQ(tape.rowCount(), 0);
+        EXPECT_EQ(platform.messages,
+                  std::vector<std::string>{"The file 'PaperData.txt' is damaged.\r\rIt was kept as "
+                                           "'PaperData.txt.damaged'; the paper tape starts empty."});
+        EXPECT_TRUE(Global_Variables::bPrint);
+        EXPECT_TRUE(tape.buTrace()->bSelect);
+        tape.PrintKey("new", "row");
+        tape.Event_Close();
+        EXPECT_EQ(ReadTapeFile(), QByteArray("new\trow\n"));
+        c.check();
+    }
+}
+
+TEST_F(TapeTest, CrLfLineEndsAreLineEnds) {
+    WriteTapeFile("a\tb\r\nkeys only\r\n\r\nlast\tline\r");
     tapePanel.Event_Open();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(QString::fromStdString(platform.messages[0]).startsWith("Error Reading Paper Tape content"));
-    EXPECT_EQ(tapePanel.rowCount(), 0);
-    EXPECT_TRUE(Global_Variables::bPrint);
-    EXPECT_TRUE(tapePanel.buTrace()->bSelect);
+    EXPECT_EQ(RowsOf(tapePanel), (Rows{{"a", "b"}, {"keys only", ""}, {"", ""}, {"last", "line"}}));
+    tapePanel.Event_Close();
+    EXPECT_EQ(ReadTapeFile(), QByteArray("a\tb\nkeys only\t\n\t\nlast\tline\n"));
+}
+
+// The tape keeps its most recent rows only, the oldest going first.
+TEST_F(TapeTest, TheTapeKeepsTheMostRecentRows) {
+    constexpr int limit = TapeContainer::kMaxRows;
+    QByteArray file;
+    for (int i = 0; i < limit + 3; ++i) file += "k" + QByteArray::number(i) + "\tv\n";
+    WriteTapeFile(file);
+    tapePanel.Event_Open();
+    ASSERT_EQ(tapePanel.rowCount(), limit);
+    EXPECT_EQ(tapePanel.keystrokeAt(0), "k3");
+    EXPECT_EQ(tapePanel.keystrokeAt(limit - 1), QString("k%1").arg(limit + 2));
+
+    tapePanel.PrintKey("new 1", "a");
+    tapePanel.PrintKey("new 2", "b");
+    ASSERT_EQ(tapePanel.rowCount(), limit);
+    EXPECT_EQ(tapePanel.keystrokeAt(0), "k5");
+    EXPECT_EQ(tapePanel.keystrokeAt(limit - 2), "new 1");
+    EXPECT_EQ(tapePanel.displayAt(limit - 1), "b");
+
+    tapePanel.Event_Close();
+    const QByteArray written = ReadTapeFile();
+    EXPECT_EQ(written.count('\n'), limit);
+    EXPECT_TRUE(written.startsWith("k5\tv\nk6\tv\n"));
+    EXPECT_TRUE(written.endsWith("new 1\ta\nnew 2\tb\n"));
+}
+
+// A save file that takes fewer bytes than it is given, as on a full disk.
+class ShortSaveFile : public QSaveFile {
+public:
+    ShortSaveFile(const QString& path, qint64 room) : QSaveFile(path), room_(room) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override {
+        if (room_ <= 0) return -1;
+        const qint64 n = QSaveFile::writeData(data, std::min(len, room_));
+        room_ -= n;
+        return n;
+    }
+
+private:
+    qint64 room_;
+};
+
+TEST_F(TapeTest, AShortWriteKeepsTheOldFileAndSaysSo) {
+    for (const qint64 room : {qint64{0}, qint64{5}, qint64{12}}) {
+        SCOPED_TRACE(room);
+        WriteTapeFile("old\trow\n");
+        platform.messages.clear();
+        Panels::Files().saveFile = [room](const QString& path) { return std::make_unique<ShortSaveFile>(path, room); };
+        TapeContainer tape;
+        tape.Event_Open();
+        tape.PrintKey("a longer row", "+12.0000");
+        tape.Event_Close();
+        EXPECT_EQ(ReadTapeFile(), QByteArray("old\trow\n"));
+        EXPECT_EQ(platform.messages, std::vector<std::string>{"Error Saving Paper Tape content"});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"PaperData.txt"});  // no temporary left
+    }
 }
 
 TEST_F(TapeTest, WithoutADataFolderNoFileIsReadOrWritten) {
