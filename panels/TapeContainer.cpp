@@ -146,7 +146,7 @@ void TapeContainer::AddRow(const QString& keystroke, const QString& display) {
 
 void TapeContainer::PrintKey(const std::string& keystroke, const std::string& display) {
     Global_Methods::PlaySound(6);
-    if (lbList_->rowCount() >= kMaxRows) lbList_->model()->removeRows(0, lbList_->rowCount() - kMaxRows + 1);
+    if (lbList_->rowCount() >= kMaxRows) lbList_->model()->removeRows(0, lbList_->rowCount() - kMaxRows + kDroppedRows);
     AddRow(QString::fromStdString(keystroke), QString::fromStdString(display));
     lbList_->doItemsLayout();  // the scroll range must know the new row first
     lbList_->scrollToItem(lbList_->item(lbList_->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);

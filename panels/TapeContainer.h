@@ -15,10 +15,12 @@ class buToolMaster;
 class TapeContainer : public QWidget, public TapeInterface {
     Q_OBJECT
 public:
-    // The tape keeps this many of the most recent rows, in the panel and in
-    // its file; a new row beyond them drops the oldest, as a terminal's
-    // scroll-back does.
+    // The tape holds at most this many rows, in the panel and in its file. A
+    // new row on a full tape first drops the oldest kDroppedRows at once:
+    // the list takes time in proportion to its length for every removal, so
+    // dropping one row per new row would slow a traced program down.
     static constexpr int kMaxRows = 100000;
+    static constexpr int kDroppedRows = 1000;
 
     explicit TapeContainer(QWidget* parent = nullptr);
 

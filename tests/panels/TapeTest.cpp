@@ -161,9 +161,10 @@ TEST_F(TapeTest, CrLfLineEndsAreLineEnds) {
     EXPECT_EQ(ReadTapeFile(), QByteArray("a\tb\nkeys only\t\n\t\nlast\tline\n"));
 }
 
-// The tape keeps its most recent rows only, the oldest going first.
+// The tape holds a bounded number of rows; the oldest go first.
 TEST_F(TapeTest, TheTapeKeepsTheMostRecentRows) {
     constexpr int limit = TapeContainer::kMaxRows;
+    constexpr int dropped = TapeContainer::kDroppedRows;
     QByteArray file;
     for (int i = 0; i < limit + 3; ++i) file += "k" + QByteArray::number(i) + "\tv\n";
     WriteTapeFile(file);
@@ -173,17 +174,18 @@ TEST_F(TapeTest, TheTapeKeepsTheMostRecentRows) {
     EXPECT_EQ(tapePanel.keystrokeAt(limit - 1), QString("k%1").arg(limit + 2));
 
     tapePanel.PrintKey("new 1", "a");
-    tapePanel.PrintKey("new 2", "b");
-    ASSERT_EQ(tapePanel.rowCount(), limit);
-    EXPECT_EQ(tapePanel.keystrokeAt(0), "k5");
-    EXPECT_EQ(tapePanel.keystrokeAt(limit - 2), "new 1");
-    EXPECT_EQ(tapePanel.displayAt(limit - 1), "b");
+    ASSERT_EQ(tapePanel.rowCount(), limit - dropped + 1);
+    EXPECT_EQ(tapePanel.keystrokeAt(0), QString("k%1").arg(3 + dropped));
+    EXPECT_EQ(tapePanel.keystrokeAt(limit - dropped), "new 1");
+    for (int i = 2; i <= dropped; ++i) tapePanel.PrintKey("new " + std::to_string(i), "b");
+    ASSERT_EQ(tapePanel.rowCount(), limit);  // full again, nothing more dropped
+    EXPECT_EQ(tapePanel.keystrokeAt(0), QString("k%1").arg(3 + dropped));
 
     tapePanel.Event_Close();
     const QByteArray written = ReadTapeFile();
     EXPECT_EQ(written.count('\n'), limit);
-    EXPECT_TRUE(written.startsWith("k5\tv\nk6\tv\n"));
-    EXPECT_TRUE(written.endsWith("new 1\ta\nnew 2\tb\n"));
+    EXPECT_TRUE(written.startsWith(QString("k%1\tv\n").arg(3 + dropped).toUtf8()));
+    EXPECT_TRUE(written.endsWith(QString("new %1\tb\n").arg(dropped).toUtf8()));
 }
 
 // A save file that takes fewer bytes than it is given, as on a full disk.
