@@ -212,11 +212,19 @@ void MemoryContainer::Event_Open() {
     SetBackgrounds();
     Panels::App().setMemMenuChecked(true);
 
-    lbPrg_->setRowCount(0);
+    if (isVisible()) BuildProgramRows();
+
+    for (int i = 0; i < 6; ++i) chooser_[static_cast<std::size_t>(i)]->setChecked(i == 0);
+
+    UpdValues();
+}
+
+void MemoryContainer::BuildProgramRows() {
+    if (!shownSteps_.empty()) return;
     lbPrg_->setRowCount(Calculator::kProgramLines);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int n = 0; n < Calculator::kProgramLines; ++n) {
-        auto* keys = new QTableWidgetItem(QString::number(n).rightJustified(3, '0'));
+        auto* keys = new QTableWidgetItem(n == 0 ? QString::fromUtf8("Logic Mode →") : QString());
         keys->setTextAlignment(Qt::AlignCenter);
         auto* codes = new QTableWidgetItem;
         codes->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -224,14 +232,20 @@ void MemoryContainer::Event_Open() {
         lbPrg_->setItem(n, 0, keys);
         lbPrg_->setItem(n, 1, codes);
     }
+    shownSteps_.assign(Calculator::kProgramLines, std::nullopt);
+}
 
-    for (int i = 0; i < 6; ++i) chooser_[static_cast<std::size_t>(i)]->setChecked(i == 0);
+// The program rows cost time and memory to make; a view that is never shown
+// never makes them. They show the program as it is when they appear.
+void MemoryContainer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownSteps_.empty()) return;
+    BuildProgramRows();
+    UpdProgramRows();
+}
 
-    lbReg_->setRowCount(0);
-    lbReg_->setRowCount(Calculator::kRegisters);
-    for (int n = 0; n < Calculator::kRegisters; ++n) lbReg_->setItem(n, 0, new QTableWidgetItem(QString::number(n)));
-
-    UpdValues();
+void MemoryContainer::SetIndexText(const QString& text) {
+    if (tfIdx_->text() != text) tfIdx_->setText(text);
 }
 
 void MemoryContainer::Event_Close() {

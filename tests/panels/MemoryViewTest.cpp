@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/ProgramListing.h"
+#include "engine/Settings_Vars.h"
 #include "tests/panels/MemoryViewFixture.h"
 
 namespace {
@@ -282,5 +285,78 @@ TEST_F(MemoryViewTest, EveryControlHasItsName) {
     for (const char* name : {"bckReg", "beE", "beD", "beC", "beB", "beA", "beReg", "bckStkFin", "cbFlag0", "cbFlag9",
                              "stxIdx", "tfIdx", "bckPrg", "lbReg", "lbPrg", "stxPrgMem", "stxStack", "lbStk"})
         EXPECT_NE(view.findChild<QWidget*>(name), nullptr) << name;
+}
+}  // namespace
+
+namespace {
+// Which rows of a list a refresh rewrote, and whether it re-made any.
+struct RowWatch {
+    std::set<int> changed;
+    int madeOrRemoved = 0;
+    explicit RowWatch(QTableWidget* t) {
+        QAbstractItemModel* m = t->model();
+        QObject::connect(m, &QAbstractItemModel::dataChanged, m, [this](const QModelIndex& a, const QModelIndex& b) {
+            for (int r = a.row(); r <= b.row(); ++r) changed.insert(r);
+        });
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, m, [this] { ++madeOrRemoved; });
+        QObject::connect(m, &QAbstractItemModel::rowsRemoved, m, [this] { ++madeOrRemoved; });
+    }
+};
+
+TEST_F(MemoryViewTest, ARefreshRewritesOnlyTheRowsThatChanged) {
+    for (std::size_t n = 1; n < 1000; ++n) Calculator::PrgLst[n] = n % 2 ? "42|21|11" : "44|1";
+    for (std::size_t n = 0; n < 100; ++n) Calculator::Regs[n] = RegStruct::Real(static_cast<double>(n));
+    view.UpdValues();
+
+    RowWatch program(view.lbPrg());
+    RowWatch registers(view.lbReg());
+    RowWatch stack(view.lbStk());
+    Calculator::PrgLst[500] = "36";
+    Calculator::Regs[7] = RegStruct::Real(-7);
+    Calculator::Stk[1] = RegStruct::Real(9);
+    view.UpdValues();
+    EXPECT_EQ(program.changed, std::set<int>{500});
+    EXPECT_EQ(Cell(view.lbPrg(), 500, 1), "500-      36");
+    EXPECT_EQ(registers.changed, std::set<int>{7});
+    EXPECT_EQ(registers.madeOrRemoved, 0);
+    EXPECT_EQ(Cell(view.lbReg(), 7, 1), Q(Global_Methods::DspReg(Calculator::Regs[7])));
+    EXPECT_EQ(stack.changed, std::set<int>{3});
+
+    // A new display format changes every register's text (not the index
+    // row's five decimals), and every one is rewritten.
+    registers.changed.clear();
+    Settings_Vars::nDecs = 2;
+    view.UpdValues();
+    EXPECT_EQ(registers.changed.size(), 100u);
+    EXPECT_EQ(Cell(view.lbReg(), 7, 1), Q(Global_Methods::DspReg(Calculator::Regs[7])));
+}
+
+// A matrix of another shape and the same number of elements shows its own
+// positions.
+TEST_F(MemoryViewTest, AMatrixOfANewShapeShowsItsPositions) {
+    Calculator::Matrix["A"] = DblMatrix(2, 3, 1.0);
+    view.chooser(1)->click();
+    Calculator::Matrix["A"] = DblMatrix(3, 2, 1.0);
+    view.UpdValues();
+    const char* places[] = {"1,1", "1,2", "2,1", "2,2", "3,1", "3,2"};
+    ASSERT_EQ(view.lbReg()->rowCount(), 6);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(Cell(view.lbReg(), r, 0), places[r]);
+}
+
+TEST_F(PanelTest, TheProgramRowsAreMadeWhenTheViewIsFirstShown) {
+    Calculator::PrgLst[3] = "36";
+    MemoryContainer hidden;
+    hidden.Event_Open();
+    EXPECT_EQ(hidden.lbPrg()->rowCount(), 0);
+    Calculator::PrgLst[4] = "44|1";
+    hidden.show();
+    ASSERT_EQ(hidden.lbPrg()->rowCount(), 1000);
+    EXPECT_EQ(hidden.lbPrg()->item(0, 0)->text(), "Logic Mode →");
+    EXPECT_EQ(hidden.lbPrg()->item(3, 1)->text(), "003-      36");
+    EXPECT_EQ(hidden.lbPrg()->item(4, 1)->text(), "004-    44 1");
+    EXPECT_EQ(hidden.lbPrg()->item(5, 1)->text(), "005-");
+    hidden.hide();
+    hidden.show();
+    EXPECT_EQ(hidden.lbPrg()->rowCount(), 1000);
 }
 }  // namespace
