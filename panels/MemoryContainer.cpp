@@ -1,5 +1,7 @@
 #include "panels/MemoryContainer.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -14,6 +16,7 @@
 #include "engine/Global_Variables.h"
 #include "panels/CellPainter.h"
 #include "panels/PanelHooks.h"
+#include "panels/TextFit.h"
 
 namespace {
 constexpr int kDesignW = 850;
@@ -154,13 +157,17 @@ void MemoryContainer::CreateControls() {
     }
     lbStk_->viewport()->installEventFilter(this);
 
-    lbPrg_->setItemDelegate(new CellPainter([] {
+    auto* prgPainter = new CellPainter([] {
         return Calculator::prgLine >= 0 && Calculator::prgLine < Calculator::kProgramLines
                    ? static_cast<int>(Calculator::prgLine)
                    : -1;
-    }, false, lbPrg_));
-    lbStk_->setItemDelegate(new CellPainter([this] { return stkSel_; }, false, lbStk_));
-    lbReg_->setItemDelegate(new CellPainter([this] { return regSel_; }, false, lbReg_));
+    }, false, lbPrg_);
+    auto* stkPainter = new CellPainter([this] { return stkSel_; }, false, lbStk_);
+    auto* regPainter = new CellPainter([this] { return regSel_; }, false, lbReg_);
+    for (CellPainter* p : {prgPainter, stkPainter, regPainter}) p->tipsForCutTexts = true;
+    lbPrg_->setItemDelegate(prgPainter);
+    lbStk_->setItemDelegate(stkPainter);
+    lbReg_->setItemDelegate(regPainter);
 
     connect(lbReg_, &QTableWidget::cellClicked, this, &MemoryContainer::lbReg_CellClick);
     connect(lbPrg_, &QTableWidget::cellClicked, this, &MemoryContainer::lbPrg_CellClick);
@@ -194,6 +201,9 @@ void MemoryContainer::UpdLayout() {
         x += 30;
     }
     lbReg_->setGeometry(W - P + 10, 30, P - 20, 260);
+    ShowIndexText();
+    ShowChooserCaption();
+    FitProgramColumns();
 }
 
 void MemoryContainer::SetBackgrounds() {
@@ -233,6 +243,10 @@ void MemoryContainer::BuildProgramRows() {
         lbPrg_->setItem(n, 1, codes);
     }
     shownSteps_.assign(Calculator::kProgramLines, std::nullopt);
+    // Room for the usual widest code text from the start, so that the columns
+    // do not move when the first such step is keyed.
+    codeWidth_ = TextFit::CellWidth(lbPrg_, fixed, QStringLiteral("000-42,21,11"));
+    FitProgramColumns();
 }
 
 // The program rows cost time and memory to make; a view that is never shown
@@ -245,7 +259,38 @@ void MemoryContainer::showEvent(QShowEvent* event) {
 }
 
 void MemoryContainer::SetIndexText(const QString& text) {
-    if (tfIdx_->text() != text) tfIdx_->setText(text);
+    if (text == indexText_) return;
+    indexText_ = text;
+    tfIdx_->setToolTip(text);
+    ShowIndexText();
+}
+
+void MemoryContainer::ShowIndexText() {
+    const QString shown = TextFit::Elided(tfIdx_->font(), indexText_, TextFit::LineEditRoom(tfIdx_));
+    if (tfIdx_->text() == shown) return;
+    tfIdx_->setText(shown);
+    tfIdx_->setCursorPosition(0);  // the field shows the text from its start
+}
+
+void MemoryContainer::ShowChooserCaption() {
+    QPushButton* b = chooser_[0];
+    const QString caption = QStringLiteral("Memory");
+    const QString shown = TextFit::Elided(b->font(), caption, TextFit::ButtonRoom(b));
+    b->setText(shown);
+    b->setToolTip(shown == caption ? QString() : caption);
+}
+
+void MemoryContainer::FitProgramColumns() {
+    const int room = lbPrg_->width() - 2 * lbPrg_->frameWidth();
+    lbPrg_->setColumnWidth(0, std::clamp(room - codeWidth_, 0, 100));
+}
+
+void MemoryContainer::FitPositionColumn() {
+    int width = 30;
+    for (int r = 0; r < lbReg_->rowCount(); ++r)
+        if (const QTableWidgetItem* it = lbReg_->item(r, 0))
+            width = std::max(width, TextFit::CellWidth(lbReg_, lbReg_->font(), it->text()));
+    if (lbReg_->columnWidth(0) != width) lbReg_->setColumnWidth(0, width);
 }
 
 void MemoryContainer::Event_Close() {

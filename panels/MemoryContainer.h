@@ -80,7 +80,17 @@ private:
     // Brings the register list to these rows (position, value), writing only
     // the cells that differ.
     void ShowRegisterRows(const std::vector<std::pair<QString, QString>>& rows);
+    // The index field shows its text whole, or cut with "…" and whole in its
+    // tooltip.
     void SetIndexText(const QString& text);
+    void ShowIndexText();
+    // The "Memory" caption, cut with "…" where the button is too narrow.
+    void ShowChooserCaption();
+    // The code column keeps room for its widest text; the key column takes
+    // what is left, up to its design width.
+    void FitProgramColumns();
+    // The position column is as wide as its widest text needs.
+    void FitPositionColumn();
 
     // The row menus' items; each returns false when it changed nothing and
     // the refresh that follows an item is to be skipped.
@@ -109,4 +119,6 @@ private:
     std::vector<std::optional<std::string>> shownSteps_;
     std::int64_t markedLine_ = -1;  // the current line at the last refresh
     std::uint32_t listColour_ = 0;  // the display colour at the last refresh
+    QString indexText_;             // the index field's whole text
+    int codeWidth_ = 0;             // the widest code text's column width
 };

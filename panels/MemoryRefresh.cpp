@@ -13,6 +13,7 @@
 #include "panels/CellPainter.h"
 #include "panels/MemoryContainer.h"
 #include "panels/PanelText.h"
+#include "panels/TextFit.h"
 
 namespace {
 QString Text(const std::string& s) {
@@ -100,6 +101,11 @@ void MemoryContainer::UpdProgramRows() {
             codes += PrgmDisplay(n);
         }
         SetText(lbPrg_, n, 1, codes);
+        const int width = TextFit::CellWidth(lbPrg_, lbPrg_->item(n, 1)->font(), codes);
+        if (width > codeWidth_) {
+            codeWidth_ = width;
+            FitProgramColumns();
+        }
     }
 }
 
@@ -134,7 +140,8 @@ void MemoryContainer::FillRegisterList() {
 void MemoryContainer::ShowRegisterRows(const std::vector<std::pair<QString, QString>>& rows) {
     const int count = static_cast<int>(rows.size());
     const int before = lbReg_->rowCount();
-    if (before != count) lbReg_->setRowCount(count);
+    bool positionsChanged = before != count;
+    if (positionsChanged) lbReg_->setRowCount(count);
     for (int r = 0; r < count; ++r) {
         const auto& [first, second] = rows[static_cast<std::size_t>(r)];
         if (r >= before) {
@@ -145,7 +152,9 @@ void MemoryContainer::ShowRegisterRows(const std::vector<std::pair<QString, QStr
             }
             continue;
         }
+        positionsChanged = positionsChanged || lbReg_->item(r, 0)->text() != first;
         SetText(lbReg_, r, 0, first);
         SetText(lbReg_, r, 1, second);
     }
+    if (positionsChanged) FitPositionColumn();
 }

@@ -1,15 +1,19 @@
 #include <set>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/ProgramListing.h"
 #include "engine/Settings_Vars.h"
+#include "panels/TextFit.h"
 #include "tests/panels/MemoryViewFixture.h"
 
 namespace {
@@ -358,5 +362,77 @@ TEST_F(PanelTest, TheProgramRowsAreMadeWhenTheViewIsFirstShown) {
     hidden.hide();
     hidden.show();
     EXPECT_EQ(hidden.lbPrg()->rowCount(), 1000);
+}
+}  // namespace
+
+namespace {
+// A shown text is the whole text, or its start followed by "…".
+void ExpectWholeOrElided(const QString& shown, const QString& whole) {
+    if (shown == whole) return;
+    ASSERT_TRUE(shown.endsWith(QString::fromUtf8("…"))) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+}
+
+TEST_F(MemoryViewTest, NoControlShowsACutTextThatReadsAsAnother) {
+    Calculator::bFlag[8] = true;
+    Calculator::IdxReg = RegStruct::Real(12345678.891, -7654321.5);
+    Calculator::PrgLst[2] = "42|16|1";
+    Calculator::PrgLst[999] = "42|21|11";
+    DblMatrix a(10, 10, 1.0);
+    Calculator::Matrix["A"] = a;
+    for (const int W : {600, 850}) {
+        SCOPED_TRACE(W);
+        view.resize(W, 300);
+        view.UpdLayout();
+        view.chooser(1)->click();
+        QApplication::processEvents();
+
+        const QString index = Q(Global_Methods::DspReg(Calculator::IdxReg));
+        QLineEdit* idx = view.tfIdx();
+        ExpectWholeOrElided(idx->text(), index);
+        EXPECT_LE(idx->fontMetrics().horizontalAdvance(idx->text()), TextFit::LineEditRoom(idx));
+        EXPECT_EQ(idx->toolTip(), index);
+
+        QTableWidget* reg = view.lbReg();
+        ASSERT_EQ(reg->rowCount(), 100);
+        for (int r = 0; r < reg->rowCount(); ++r)
+            EXPECT_LE(TextFit::CellWidth(reg, reg->font(), Cell(reg, r, 0)), reg->columnWidth(0)) << r;
+
+        QTableWidget* prg = view.lbPrg();
+        // The part of the last column inside the list (the column may reach beyond).
+        const int codeColumn = prg->viewport()->width() - prg->columnWidth(0);
+        for (int line : {1, 2, 999}) {
+            const QTableWidgetItem* it = prg->item(line, 1);
+            EXPECT_LE(TextFit::CellWidth(prg, it->font(), it->text()), codeColumn) << line;
+        }
+        EXPECT_EQ(Cell(prg, 2, 1), "002-42,16, 1");
+
+        QPushButton* memory = view.chooser(0);
+        ExpectWholeOrElided(memory->text(), "Memory");
+        EXPECT_LE(memory->fontMetrics().horizontalAdvance(memory->text()), TextFit::ButtonRoom(memory));
+        EXPECT_EQ(memory->toolTip(), memory->text() == "Memory" ? QString() : QString("Memory"));
+    }
+    EXPECT_EQ(view.tfIdx()->text(), Q(Global_Methods::DspReg(Calculator::IdxReg)));  // whole at the design width
+    EXPECT_EQ(view.chooser(0)->text(), "Memory");
+}
+
+TEST_F(MemoryViewTest, ACutCellShowsItsWholeTextAsTooltip) {
+    Calculator::bFlag[8] = true;
+    Calculator::Stk[1] = RegStruct::Real(-12345678.891, -7654321.5);
+    Calculator::Stk[2] = RegStruct::Real(1, 0);
+    view.resize(600, 300);
+    view.UpdLayout();
+    view.UpdValues();
+    QApplication::processEvents();
+    QTableWidget* stk = view.lbStk();
+    auto tipAt = [stk](int row) {
+        const QPoint at = stk->visualItemRect(stk->item(row, 1)).center();
+        QHelpEvent help(QEvent::ToolTip, at, stk->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(stk->viewport(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipAt(2), QString());  // a text that fits has none
+    EXPECT_EQ(tipAt(3), Q(Global_Methods::DspReg(Calculator::Stk[1])));
+    QToolTip::hideText();
 }
 }  // namespace
