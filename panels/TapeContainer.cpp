@@ -256,6 +256,7 @@ void TapeContainer::buPrintDsp_MouseDown() {
     if (!Calculator::bPrgMode) {
         Calculator::EndOfEditing();
         PrintKey("X = " + Global_Methods::DspReg(Calculator::Stk[1]), "L");
+        Global_Variables::objCalc->UpdateDisplay();  // the display shows the ended entry as X
     } else {
         PrintKey(Calculator::dspLine, "L");
     }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QTest>
@@ -314,6 +315,11 @@ TEST_F(TapeTest, PrintEndsAKeyedNumberAndPrintsX) {
     EXPECT_EQ(RowsOf(tapePanel), (Rows{{"X = " + QString::fromStdString(Global_Methods::DspReg(Calculator::Stk[1])), "L"}}));
     EXPECT_EQ(tapePanel.keystrokeAt(0), "X = +12.0000");
     EXPECT_EQ(SoundCount("TypeReturn"), 2);  // the button's and the row's
+    // The face is redrawn and shows X as an ended entry.
+    EXPECT_EQ(face.updates, 1);
+    const std::string shown = Calculator::dspLine;
+    Calculator::DisplayX();
+    EXPECT_EQ(shown, Calculator::dspLine);
 }
 
 TEST_F(TapeTest, PrintInProgramModeTapesTheProgramLineAndLeavesEntry) {
@@ -338,6 +344,31 @@ TEST_F(TapeTest, AClickOnAButtonClicksOnPressAndRelease) {
     QTest::mouseRelease(clear->buCanvas(), Qt::LeftButton);
     EXPECT_FALSE(clear->down);
     EXPECT_EQ(platform.sounds, (std::vector<std::pair<std::string, int>>{{"Click", 100}, {"ClickUp", 100}}));
+}
+
+// Dragged off while held, a button loses its pressed look at once and
+// silently; the release still clicks, once.
+TEST_F(TapeTest, AButtonDraggedOffWhileHeldLooksReleased) {
+    auto* copy = tapePanel.findChild<buToolMaster*>("buCopy");
+    QWidget* canvas = copy->buCanvas();
+    auto move = [canvas](QPoint at) {
+        QMouseEvent e(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &e);
+    };
+    const QImage released = copy->grab().toImage();
+    QTest::mousePress(canvas, Qt::LeftButton);
+    platform.sounds.clear();
+    move(QPoint(10, 10));  // still on the button
+    EXPECT_NE(copy->grab().toImage(), released);
+    EXPECT_TRUE(copy->down);
+    move(QPoint(canvas->width() + 5, 10));
+    EXPECT_FALSE(copy->down);
+    EXPECT_EQ(copy->grab().toImage(), released);
+    move(QPoint(10, 10));  // back on it: the look stays released until the next press
+    EXPECT_FALSE(copy->down);
+    EXPECT_TRUE(platform.sounds.empty());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(canvas->width() + 5, 10));
+    EXPECT_EQ(platform.sounds, (std::vector<std::pair<std::string, int>>{{"ClickUp", 100}}));
 }
 
 TEST_F(TapeTest, TheFrameTakesTheFrameColourWhenThePanelOpens) {
