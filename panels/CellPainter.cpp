@@ -49,7 +49,7 @@ bool CellPainter::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QS
     initStyleOption(&opt, index);
     const QString text = opt.text;
     const int room = option.rect.width() - 2 * TextFit::CellMargin(view);
-    if (QFontMetrics(opt.font).horizontalAdvance(text) > room) {
+    if (QFontMetricsF(opt.font).horizontalAdvance(text) > room) {
         QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
     } else {
         QToolTip::hideText();

@@ -1,6 +1,7 @@
 #include "panels/TextFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -19,7 +20,9 @@ int CellWidth(const QAbstractItemView* view, const QFont& font, const QString& t
     const int margin = CellMargin(view);
     const auto* table = qobject_cast<const QTableView*>(view);
     const int grid = table && table->showGrid() ? 1 : 0;
-    return QFontMetrics(font).horizontalAdvance(text) + 2 * margin + grid;
+    // The list cuts a text that is wider by a fraction of a pixel too.
+    const int advance = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    return advance + 2 * margin + grid;
 }
 
 int LineEditRoom(const QLineEdit* edit) {
@@ -46,6 +49,6 @@ int ButtonRoom(const QPushButton* button) {
 }
 
 QString Elided(const QFont& font, const QString& text, int width) {
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
 }
 }  // namespace TextFit

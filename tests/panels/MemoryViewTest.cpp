@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -366,6 +368,13 @@ TEST_F(PanelTest, TheProgramRowsAreMadeWhenTheViewIsFirstShown) {
 }  // namespace
 
 namespace {
+// Whether a list cell of that column width shows the text whole: the style
+// keeps a margin on both sides, the grid line takes a pixel.
+bool CellShowsWhole(const QTableWidget* t, const QFont& font, const QString& text, int columnWidth) {
+    const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    return QFontMetricsF(font).horizontalAdvance(text) <= columnWidth - 1 - 2 * margin;
+}
+
 // A shown text is the whole text, or its start followed by "…".
 void ExpectWholeOrElided(const QString& shown, const QString& whole) {
     if (shown == whole) return;
@@ -390,26 +399,26 @@ TEST_F(MemoryViewTest, NoControlShowsACutTextThatReadsAsAnother) {
         const QString index = Q(Global_Methods::DspReg(Calculator::IdxReg));
         QLineEdit* idx = view.tfIdx();
         ExpectWholeOrElided(idx->text(), index);
-        EXPECT_LE(idx->fontMetrics().horizontalAdvance(idx->text()), TextFit::LineEditRoom(idx));
+        EXPECT_LE(QFontMetricsF(idx->font()).horizontalAdvance(idx->text()), TextFit::LineEditRoom(idx));
         EXPECT_EQ(idx->toolTip(), index);
 
         QTableWidget* reg = view.lbReg();
         ASSERT_EQ(reg->rowCount(), 100);
         for (int r = 0; r < reg->rowCount(); ++r)
-            EXPECT_LE(TextFit::CellWidth(reg, reg->font(), Cell(reg, r, 0)), reg->columnWidth(0)) << r;
+            EXPECT_TRUE(CellShowsWhole(reg, reg->font(), Cell(reg, r, 0), reg->columnWidth(0))) << r;
 
         QTableWidget* prg = view.lbPrg();
         // The part of the last column inside the list (the column may reach beyond).
         const int codeColumn = prg->viewport()->width() - prg->columnWidth(0);
         for (int line : {1, 2, 999}) {
             const QTableWidgetItem* it = prg->item(line, 1);
-            EXPECT_LE(TextFit::CellWidth(prg, it->font(), it->text()), codeColumn) << line;
+            EXPECT_TRUE(CellShowsWhole(prg, it->font(), it->text(), codeColumn)) << line;
         }
         EXPECT_EQ(Cell(prg, 2, 1), "002-42,16, 1");
 
         QPushButton* memory = view.chooser(0);
         ExpectWholeOrElided(memory->text(), "Memory");
-        EXPECT_LE(memory->fontMetrics().horizontalAdvance(memory->text()), TextFit::ButtonRoom(memory));
+        EXPECT_LE(QFontMetricsF(memory->font()).horizontalAdvance(memory->text()), TextFit::ButtonRoom(memory));
         EXPECT_EQ(memory->toolTip(), memory->text() == "Memory" ? QString() : QString("Memory"));
     }
     EXPECT_EQ(view.tfIdx()->text(), Q(Global_Methods::DspReg(Calculator::IdxReg)));  // whole at the design width
