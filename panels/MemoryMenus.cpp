@@ -132,7 +132,7 @@ bool MemoryContainer::ProgramItem(const QString& item, int n) {
             Global_Variables::errTitle = "ERROR: Program Memory Overflow";
             Global_Variables::errMsg = "Program Memory Full";
             Global_Methods::ShowErrorMessage();
-            return false;
+            return true;
         }
         for (int i = last; i > n; --i) prg[static_cast<std::size_t>(i)] = prg[static_cast<std::size_t>(i - 1)];
         prg[static_cast<std::size_t>(n)].clear();
