@@ -84,6 +84,10 @@ QString NotAnObject(const QJsonParseError& error, const QJsonDocument& doc) {
 
 bool WriteWhole(const QString& path, const QByteArray& text) {
     QSaveFile f(path);
+    return WriteWhole(f, text);
+}
+
+bool WriteWhole(QSaveFile& f, const QByteArray& text) {
     if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(text) != text.size()) {
         f.cancelWriting();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
 namespace DataFiles {
 // The data folder: the user's application-data folder, then
 // "NorvikSoftware", then the application's name, each level created when
@@ -46,6 +48,9 @@ QString NotAnObject(const QJsonParseError& error, const QJsonDocument& doc);
 // Writes the text as the whole new content. The old file is replaced only
 // once the new one is complete, so a failure never leaves half a file.
 bool WriteWhole(const QString& path, const QByteArray& text);
+// The same through a save file the caller made (a device that may fail the
+// way a full disk does): every byte must be taken before it commits.
+bool WriteWhole(QSaveFile& file, const QByteArray& text);
 
 // The lock file of the data folder: held by the instance that works on
 // the files, so that a second one never overwrites them.

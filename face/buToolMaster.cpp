@@ -19,6 +19,14 @@ public:
     Canvas(buToolMaster* owner) : FaceCanvas(owner), owner_(owner) {}
 
 protected:
+    // While a button is held the toolkit sends no leave event, only moves.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (owner_->down && !rect().contains(event->position().toPoint())) {
+            owner_->down = false;
+            repaint();
+        }
+        FaceCanvas::mouseMoveEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         event->accept();
         owner_->MouseUp();

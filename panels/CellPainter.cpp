@@ -1,8 +1,13 @@
 #include "panels/CellPainter.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "engine/Global_Variables.h"
+#include "panels/TextFit.h"
 
 QColor DisplayColour() {
     return QColor::fromRgb(Global_Variables::colorDsp);
@@ -34,4 +39,20 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
         painter->restore();
     }
+}
+
+bool CellPainter::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !tipsForCutTexts)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    const int room = option.rect.width() - 2 * TextFit::CellMargin(view);
+    if (QFontMetricsF(opt.font).horizontalAdvance(text) > room) {
+        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }

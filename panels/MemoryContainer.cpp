@@ -1,5 +1,7 @@
 #include "panels/MemoryContainer.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -14,6 +16,7 @@
 #include "engine/Global_Variables.h"
 #include "panels/CellPainter.h"
 #include "panels/PanelHooks.h"
+#include "panels/TextFit.h"
 
 namespace {
 constexpr int kDesignW = 850;
@@ -154,13 +157,17 @@ void MemoryContainer::CreateControls() {
     }
     lbStk_->viewport()->installEventFilter(this);
 
-    lbPrg_->setItemDelegate(new CellPainter([] {
+    auto* prgPainter = new CellPainter([] {
         return Calculator::prgLine >= 0 && Calculator::prgLine < Calculator::kProgramLines
                    ? static_cast<int>(Calculator::prgLine)
                    : -1;
-    }, false, lbPrg_));
-    lbStk_->setItemDelegate(new CellPainter([this] { return stkSel_; }, false, lbStk_));
-    lbReg_->setItemDelegate(new CellPainter([this] { return regSel_; }, false, lbReg_));
+    }, false, lbPrg_);
+    auto* stkPainter = new CellPainter([this] { return stkSel_; }, false, lbStk_);
+    auto* regPainter = new CellPainter([this] { return regSel_; }, false, lbReg_);
+    for (CellPainter* p : {prgPainter, stkPainter, regPainter}) p->tipsForCutTexts = true;
+    lbPrg_->setItemDelegate(prgPainter);
+    lbStk_->setItemDelegate(stkPainter);
+    lbReg_->setItemDelegate(regPainter);
 
     connect(lbReg_, &QTableWidget::cellClicked, this, &MemoryContainer::lbReg_CellClick);
     connect(lbPrg_, &QTableWidget::cellClicked, this, &MemoryContainer::lbPrg_CellClick);
@@ -194,6 +201,9 @@ void MemoryContainer::UpdLayout() {
         x += 30;
     }
     lbReg_->setGeometry(W - P + 10, 30, P - 20, 260);
+    ShowIndexText();
+    ShowChooserCaption();
+    FitProgramColumns();
 }
 
 void MemoryContainer::SetBackgrounds() {
@@ -212,11 +222,19 @@ void MemoryContainer::Event_Open() {
     SetBackgrounds();
     Panels::App().setMemMenuChecked(true);
 
-    lbPrg_->setRowCount(0);
+    if (isVisible()) BuildProgramRows();
+
+    for (int i = 0; i < 6; ++i) chooser_[static_cast<std::size_t>(i)]->setChecked(i == 0);
+
+    UpdValues();
+}
+
+void MemoryContainer::BuildProgramRows() {
+    if (!shownSteps_.empty()) return;
     lbPrg_->setRowCount(Calculator::kProgramLines);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int n = 0; n < Calculator::kProgramLines; ++n) {
-        auto* keys = new QTableWidgetItem(QString::number(n).rightJustified(3, '0'));
+        auto* keys = new QTableWidgetItem(n == 0 ? QString::fromUtf8("Logic Mode →") : QString());
         keys->setTextAlignment(Qt::AlignCenter);
         auto* codes = new QTableWidgetItem;
         codes->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -224,14 +242,55 @@ void MemoryContainer::Event_Open() {
         lbPrg_->setItem(n, 0, keys);
         lbPrg_->setItem(n, 1, codes);
     }
+    shownSteps_.assign(Calculator::kProgramLines, std::nullopt);
+    // Room for the usual widest code text from the start, so that the columns
+    // do not move when the first such step is keyed.
+    codeWidth_ = TextFit::CellWidth(lbPrg_, fixed, QStringLiteral("000-42,21,11"));
+    FitProgramColumns();
+}
 
-    for (int i = 0; i < 6; ++i) chooser_[static_cast<std::size_t>(i)]->setChecked(i == 0);
+// The program rows cost time and memory to make; a view that is never shown
+// never makes them. They show the program as it is when they appear.
+void MemoryContainer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownSteps_.empty()) return;
+    BuildProgramRows();
+    UpdProgramRows();
+}
 
-    lbReg_->setRowCount(0);
-    lbReg_->setRowCount(Calculator::kRegisters);
-    for (int n = 0; n < Calculator::kRegisters; ++n) lbReg_->setItem(n, 0, new QTableWidgetItem(QString::number(n)));
+void MemoryContainer::SetIndexText(const QString& text) {
+    if (text == indexText_) return;
+    indexText_ = text;
+    tfIdx_->setToolTip(text);
+    ShowIndexText();
+}
 
-    UpdValues();
+void MemoryContainer::ShowIndexText() {
+    const QString shown = TextFit::Elided(tfIdx_->font(), indexText_, TextFit::LineEditRoom(tfIdx_));
+    if (tfIdx_->text() == shown) return;
+    tfIdx_->setText(shown);
+    tfIdx_->setCursorPosition(0);  // the field shows the text from its start
+}
+
+void MemoryContainer::ShowChooserCaption() {
+    QPushButton* b = chooser_[0];
+    const QString caption = QStringLiteral("Memory");
+    const QString shown = TextFit::Elided(b->font(), caption, TextFit::ButtonRoom(b));
+    b->setText(shown);
+    b->setToolTip(shown == caption ? QString() : caption);
+}
+
+void MemoryContainer::FitProgramColumns() {
+    const int room = lbPrg_->width() - 2 * lbPrg_->frameWidth();
+    lbPrg_->setColumnWidth(0, std::clamp(room - codeWidth_, 0, 100));
+}
+
+void MemoryContainer::FitPositionColumn() {
+    int width = 30;
+    for (int r = 0; r < lbReg_->rowCount(); ++r)
+        if (const QTableWidgetItem* it = lbReg_->item(r, 0))
+            width = std::max(width, TextFit::CellWidth(lbReg_, lbReg_->font(), it->text()));
+    if (lbReg_->columnWidth(0) != width) lbReg_->setColumnWidth(0, width);
 }
 
 void MemoryContainer::Event_Close() {

@@ -5,6 +5,10 @@
 // the row menus write straight into it.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
@@ -58,6 +62,7 @@ public:
     QPushButton* chooser(int i) const { return chooser_[static_cast<std::size_t>(i)]; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,7 +72,25 @@ private:
     QTableWidget* MakeList(const char* name, int firstColumnWidth);
     void SetBackgrounds();
     void ApplyDisplayColour();
+    // The thousand program rows, made once, when the view is first shown.
+    void BuildProgramRows();
+    // Rewrites the program rows whose step changed since they were written.
+    void UpdProgramRows();
     void FillRegisterList();
+    // Brings the register list to these rows (position, value), writing only
+    // the cells that differ.
+    void ShowRegisterRows(const std::vector<std::pair<QString, QString>>& rows);
+    // The index field shows its text whole, or cut with "…" and whole in its
+    // tooltip.
+    void SetIndexText(const QString& text);
+    void ShowIndexText();
+    // The "Memory" caption, cut with "…" where the button is too narrow.
+    void ShowChooserCaption();
+    // The code column keeps room for its widest text; the key column takes
+    // what is left, up to its design width.
+    void FitProgramColumns();
+    // The position column is as wide as its widest text needs.
+    void FitPositionColumn();
 
     // The row menus' items; each returns false when it changed nothing and
     // the refresh that follows an item is to be skipped.
@@ -91,4 +114,11 @@ private:
     QTableWidget* lbStk_ = nullptr;
     int stkSel_ = -1;
     int regSel_ = -1;
+    // The step each program row shows (none: not written yet); empty until
+    // the rows are made.
+    std::vector<std::optional<std::string>> shownSteps_;
+    std::int64_t markedLine_ = -1;  // the current line at the last refresh
+    std::uint32_t listColour_ = 0;  // the display colour at the last refresh
+    QString indexText_;             // the index field's whole text
+    int codeWidth_ = 0;             // the widest code text's column width
 };

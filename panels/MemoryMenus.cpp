@@ -8,6 +8,7 @@
 #include "app/ClipboardNumber.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "panels/MemoryContainer.h"
 #include "panels/PanelHooks.h"
@@ -122,6 +123,15 @@ bool MemoryContainer::ProgramItem(const QString& item, int n) {
     const bool isLine = n >= 1 && n <= last;
     if (item == "In") {
         if (!isLine) return true;
+        // Inserting would push the step on the last line out of memory: refused
+        // as keying a step in insert mode is, and nothing moves.
+        if (!prg[last].empty()) {
+            Global_Variables::bError = true;
+            Global_Variables::errTitle = "ERROR: Program Memory Overflow";
+            Global_Variables::errMsg = "Program Memory Full";
+            Global_Methods::ShowErrorMessage();
+            return true;
+        }
         for (int i = last; i > n; --i) prg[static_cast<std::size_t>(i)] = prg[static_cast<std::size_t>(i - 1)];
         prg[static_cast<std::size_t>(n)].clear();
     } else if (item == "De") {

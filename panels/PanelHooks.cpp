@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QSaveFile>
 
 namespace Panels {
 namespace {
@@ -23,6 +24,12 @@ UiHooks DefaultUi() {
     ui.popUpMenu = RealPopUpMenu;
     return ui;
 }
+
+FileHooks DefaultFiles() {
+    FileHooks files;
+    files.saveFile = [](const QString& path) { return std::make_unique<QSaveFile>(path); };
+    return files;
+}
 }  // namespace
 
 AppHooks& App() {
@@ -35,8 +42,14 @@ UiHooks& Ui() {
     return hooks;
 }
 
+FileHooks& Files() {
+    static FileHooks hooks = DefaultFiles();
+    return hooks;
+}
+
 void ResetHooks() {
     App() = AppHooks{};
     Ui() = DefaultUi();
+    Files() = DefaultFiles();
 }
 }  // namespace Panels

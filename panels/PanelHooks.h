@@ -3,9 +3,12 @@
 // windowing system, as replaceable hooks. The application fills AppHooks at
 // start-up; tests replace both so that no real menu or dialog ever opens.
 #include <functional>
+#include <memory>
 
 #include <QString>
 #include <QStringList>
+
+class QSaveFile;
 
 namespace Panels {
 
@@ -41,10 +44,18 @@ struct UiHooks {
     std::function<QString(const QStringList&)> popUpMenu;
 };
 
+// The files the panels write. Tests put in a save file that fails the way a
+// full disk does.
+struct FileHooks {
+    // The save file that replaces the file at that path when it commits.
+    std::function<std::unique_ptr<QSaveFile>(const QString& path)> saveFile;
+};
+
 AppHooks& App();
 UiHooks& Ui();
+FileHooks& Files();
 
-// Both sets back to their defaults.
+// Every set back to its defaults.
 void ResetHooks();
 
 }  // namespace Panels

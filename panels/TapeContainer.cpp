@@ -2,7 +2,7 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTableWidget>
 
+#include "app/DataFiles.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
@@ -19,6 +20,7 @@
 #include "face/Resources.h"
 #include "face/buToolMaster.h"
 #include "panels/CellPainter.h"
+#include "panels/PanelHooks.h"
 #include "panels/TapeFile.h"
 
 namespace {
@@ -144,6 +146,7 @@ void TapeContainer::AddRow(const QString& keystroke, const QString& display) {
 
 void TapeContainer::PrintKey(const std::string& keystroke, const std::string& display) {
     Global_Methods::PlaySound(6);
+    if (lbList_->rowCount() >= kMaxRows) lbList_->model()->removeRows(0, lbList_->rowCount() - kMaxRows + kDroppedRows);
     AddRow(QString::fromStdString(keystroke), QString::fromStdString(display));
     lbList_->doItemsLayout();  // the scroll range must know the new row first
     lbList_->scrollToItem(lbList_->item(lbList_->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
@@ -190,15 +193,22 @@ void TapeContainer::Event_Open() {
     }
 
     ClearRows();
-    QFile file(FilePath());
-    if (!file.fileName().isEmpty() && file.exists()) {
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray data = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                ShowMessage("Error Reading Paper Tape content\n\n" + file.errorString());
-            for (const TapeFile::Row& r : TapeFile::Parse(data)) AddRow(r.first, r.second);
+    const QString path = FilePath();
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        QByteArray data;
+        if (DataFiles::ReadWhole(path, data) && data.isValidUtf8()) {
+            std::vector<TapeFile::Row> rows = TapeFile::Parse(data);
+            // Only the most recent rows are kept, as while printing.
+            constexpr auto kept = static_cast<std::size_t>(kMaxRows);
+            const std::size_t first = rows.size() > kept ? rows.size() - kept : 0;
+            lbList_->setRowCount(static_cast<int>(rows.size() - first));
+            for (std::size_t i = first; i < rows.size(); ++i) {
+                const int row = static_cast<int>(i - first);
+                lbList_->setItem(row, 0, new QTableWidgetItem(rows[i].first));
+                lbList_->setItem(row, 1, new QTableWidgetItem(rows[i].second));
+            }
         } else {
-            ShowMessage("Error Reading Paper Tape content\n\n" + file.errorString());
+            KeepDamagedFile(path);
         }
         lbList_->scrollToTop();
     }
@@ -208,18 +218,25 @@ void TapeContainer::Event_Open() {
 }
 
 void TapeContainer::Event_Close() {
-    std::vector<TapeFile::Row> rows;
-    rows.reserve(static_cast<std::size_t>(rowCount()));
-    for (int r = 0; r < rowCount(); ++r) rows.emplace_back(keystrokeAt(r), displayAt(r));
-
-    QSaveFile file(FilePath());
-    bool saved = !file.fileName().isEmpty() && file.open(QIODevice::WriteOnly);
-    if (saved) {
-        file.write(TapeFile::Compose(rows));
-        saved = file.commit();  // the earlier file stays whole when this fails
+    const QString path = FilePath();
+    if (!fileBlocked_) {
+        std::vector<TapeFile::Row> rows;
+        rows.reserve(static_cast<std::size_t>(rowCount()));
+        for (int r = 0; r < rowCount(); ++r) rows.emplace_back(keystrokeAt(r), displayAt(r));
+        const std::unique_ptr<QSaveFile> file = path.isEmpty() ? nullptr : Panels::Files().saveFile(path);
+        // The earlier file stays whole when any byte is not taken.
+        if (!file || !DataFiles::WriteWhole(*file, TapeFile::Compose(rows)))
+            ShowMessage("Error Saving Paper Tape content");
     }
-    if (!saved) ShowMessage("Error Saving Paper Tape content");
     Global_Variables::bPrint = false;
+}
+
+// A tape file that cannot be read, or is no UTF-8 text, is not overwritten
+// at quit: it is renamed so that the user may still recover it.
+void TapeContainer::KeepDamagedFile(const QString& path) {
+    const QString kept = DataFiles::KeepAside(path);
+    fileBlocked_ = kept.isEmpty();
+    ShowMessage(DataFiles::DamagedText(kFileName, kept, "the paper tape starts empty."));
 }
 
 // The Trace button shows its selected cap while tracing is on.
@@ -239,6 +256,7 @@ void TapeContainer::buPrintDsp_MouseDown() {
     if (!Calculator::bPrgMode) {
         Calculator::EndOfEditing();
         PrintKey("X = " + Global_Methods::DspReg(Calculator::Stk[1]), "L");
+        Global_Variables::objCalc->UpdateDisplay();  // the display shows the ended entry as X
     } else {
         PrintKey(Calculator::dspLine, "L");
     }

@@ -15,6 +15,13 @@ class buToolMaster;
 class TapeContainer : public QWidget, public TapeInterface {
     Q_OBJECT
 public:
+    // The tape holds at most this many rows, in the panel and in its file. A
+    // new row on a full tape first drops the oldest kDroppedRows at once:
+    // the list takes time in proportion to its length for every removal, so
+    // dropping one row per new row would slow a traced program down.
+    static constexpr int kMaxRows = 100000;
+    static constexpr int kDroppedRows = 1000;
+
     explicit TapeContainer(QWidget* parent = nullptr);
 
     // The single panel of the application, created on the first call.
@@ -26,8 +33,8 @@ public:
     // When the main window embeds the panel: loads the tape file and takes
     // the trace state.
     void Event_Open();
-    // When the main window closes at quit: writes the tape file and stops
-    // printing.
+    // When the main window closes at quit: writes the tape file (unless a
+    // damaged one could not be kept aside) and stops printing.
     void Event_Close();
 
     // Empties the tape (also Edit > Reset Calculator).
@@ -58,6 +65,8 @@ private:
     void Press(buToolMaster* button, int sound);
     void ShowTrace();
     QString FilePath() const;
+    // Moves a damaged tape file aside and tells the user.
+    void KeepDamagedFile(const QString& path);
 
     QFrame* bckRect_ = nullptr;
     QLabel* lblKeystroke_ = nullptr;
@@ -67,4 +76,5 @@ private:
     buToolMaster* buTrace_ = nullptr;
     buToolMaster* buCopy_ = nullptr;
     buToolMaster* buClear_ = nullptr;
+    bool fileBlocked_ = false;  // a damaged file stayed in place: never overwrite it
 };

@@ -8,7 +8,8 @@ std::vector<Row> Parse(const QByteArray& data) {
     QStringList lines = QString::fromUtf8(data).split('\n');
     // The line end after the last row opens no further row.
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (const QString& line : lines) {
+    for (QString& line : lines) {
+        if (line.endsWith('\r')) line.chop(1);  // a CRLF line end is a line end
         const qsizetype tab = line.indexOf('\t');
         if (tab < 0) {
             rows.emplace_back(line, QString());

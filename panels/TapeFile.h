@@ -11,7 +11,7 @@ namespace TapeFile {
 using Row = std::pair<QString, QString>;
 
 // Text after a second TAB on a line is dropped; a line without a TAB is a
-// keystroke text with an empty display text.
+// keystroke text with an empty display text. LF and CRLF both end a line.
 std::vector<Row> Parse(const QByteArray& data);
 QByteArray Compose(const std::vector<Row>& rows);
 }  // namespace TapeFile

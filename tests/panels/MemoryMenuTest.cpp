@@ -264,6 +264,7 @@ TEST_F(MemoryMenuTest, TheLogicModeRowOffersOnlyTheFileItemsAndReset) {
 
 TEST_F(MemoryMenuTest, InsertAndDeleteLinesMoveTheLinesBelow) {
     NumberProgram();
+    Calculator::PrgLst[999].clear();
     OnProgram(1, "Insert Line");
     EXPECT_EQ(Calculator::PrgLst[1], "");
     for (int i = 2; i < 1000; ++i) EXPECT_EQ(Calculator::PrgLst[static_cast<std::size_t>(i)], std::to_string(i - 1));
@@ -275,7 +276,7 @@ TEST_F(MemoryMenuTest, InsertAndDeleteLinesMoveTheLinesBelow) {
     for (int i = 1; i < 999; ++i) EXPECT_EQ(Calculator::PrgLst[static_cast<std::size_t>(i)], std::to_string(i + 1));
     EXPECT_EQ(Calculator::PrgLst[999], "");
 
-    for (const char* item : {"Insert Line", "Delete Line", "Clear Line"}) {
+    for (const char* item : {"Delete Line", "Clear Line"}) {
         NumberProgram();
         OnProgram(2, "");
         OnProgram(999, item);
@@ -283,6 +284,24 @@ TEST_F(MemoryMenuTest, InsertAndDeleteLinesMoveTheLinesBelow) {
         EXPECT_EQ(Calculator::PrgLst[998], "998") << item;
     }
     EXPECT_EQ(Cell(view.lbPrg(), 999, 1), "999-");
+}
+
+// With line 999 in use an inserted line would push its step out of memory.
+TEST_F(MemoryMenuTest, InsertLineIsRefusedWhenTheLastLineHoldsAStep) {
+    for (const int line : {1, 500, 999}) {
+        SCOPED_TRACE(line);
+        NumberProgram();
+        const auto before = Calculator::PrgLst;
+        platform.stopMessages.clear();
+        Calculator::prgLine = 0;
+        OnProgram(line, "Insert Line");
+        EXPECT_EQ(Calculator::PrgLst, before);
+        EXPECT_EQ(Calculator::prgLine, line);
+        EXPECT_EQ(platform.stopMessages,
+                  std::vector<std::string>{"ERROR: Program Memory Overflow\nProgram Memory Full"});
+        EXPECT_FALSE(Global_Variables::bError);
+        EXPECT_EQ(Cell(view.lbPrg(), 999, 1), "999-      999");
+    }
 }
 
 TEST_F(MemoryMenuTest, ClearLineEmptiesOnlyThatLine) {

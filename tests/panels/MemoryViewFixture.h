@@ -1,6 +1,6 @@
 #pragma once
-// A memory view, opened as the main window opens it, behind a face that
-// refreshes it the way the real face does.
+// A memory view, opened as the main window opens it and shown, behind a
+// face that refreshes it the way the real face does.
 #include <QTableWidget>
 
 #include "engine/Global_Variables.h"
@@ -22,6 +22,7 @@ protected:
         refreshing.view = &view;
         Global_Variables::objCalc = &refreshing;
         Global_Variables::bWinMem = true;
+        view.show();  // shown, as while the face refreshes it
         view.Event_Open();
     }
 

@@ -1,12 +1,21 @@
+#include <set>
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/ProgramListing.h"
+#include "engine/Settings_Vars.h"
+#include "panels/TextFit.h"
 #include "tests/panels/MemoryViewFixture.h"
 
 namespace {
@@ -282,5 +291,157 @@ TEST_F(MemoryViewTest, EveryControlHasItsName) {
     for (const char* name : {"bckReg", "beE", "beD", "beC", "beB", "beA", "beReg", "bckStkFin", "cbFlag0", "cbFlag9",
                              "stxIdx", "tfIdx", "bckPrg", "lbReg", "lbPrg", "stxPrgMem", "stxStack", "lbStk"})
         EXPECT_NE(view.findChild<QWidget*>(name), nullptr) << name;
+}
+}  // namespace
+
+namespace {
+// Which rows of a list a refresh rewrote, and whether it re-made any.
+struct RowWatch {
+    std::set<int> changed;
+    int madeOrRemoved = 0;
+    explicit RowWatch(QTableWidget* t) {
+        QAbstractItemModel* m = t->model();
+        QObject::connect(m, &QAbstractItemModel::dataChanged, m, [this](const QModelIndex& a, const QModelIndex& b) {
+            for (int r = a.row(); r <= b.row(); ++r) changed.insert(r);
+        });
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, m, [this] { ++madeOrRemoved; });
+        QObject::connect(m, &QAbstractItemModel::rowsRemoved, m, [this] { ++madeOrRemoved; });
+    }
+};
+
+TEST_F(MemoryViewTest, ARefreshRewritesOnlyTheRowsThatChanged) {
+    for (std::size_t n = 1; n < 1000; ++n) Calculator::PrgLst[n] = n % 2 ? "42|21|11" : "44|1";
+    for (std::size_t n = 0; n < 100; ++n) Calculator::Regs[n] = RegStruct::Real(static_cast<double>(n));
+    view.UpdValues();
+
+    RowWatch program(view.lbPrg());
+    RowWatch registers(view.lbReg());
+    RowWatch stack(view.lbStk());
+    Calculator::PrgLst[500] = "36";
+    Calculator::Regs[7] = RegStruct::Real(-7);
+    Calculator::Stk[1] = RegStruct::Real(9);
+    view.UpdValues();
+    EXPECT_EQ(program.changed, std::set<int>{500});
+    EXPECT_EQ(Cell(view.lbPrg(), 500, 1), "500-      36");
+    EXPECT_EQ(registers.changed, std::set<int>{7});
+    EXPECT_EQ(registers.madeOrRemoved, 0);
+    EXPECT_EQ(Cell(view.lbReg(), 7, 1), Q(Global_Methods::DspReg(Calculator::Regs[7])));
+    EXPECT_EQ(stack.changed, std::set<int>{3});
+
+    // A new display format changes every register's text (not the index
+    // row's five decimals), and every one is rewritten.
+    registers.changed.clear();
+    Settings_Vars::nDecs = 2;
+    view.UpdValues();
+    EXPECT_EQ(registers.changed.size(), 100u);
+    EXPECT_EQ(Cell(view.lbReg(), 7, 1), Q(Global_Methods::DspReg(Calculator::Regs[7])));
+}
+
+// A matrix of another shape and the same number of elements shows its own
+// positions.
+TEST_F(MemoryViewTest, AMatrixOfANewShapeShowsItsPositions) {
+    Calculator::Matrix["A"] = DblMatrix(2, 3, 1.0);
+    view.chooser(1)->click();
+    Calculator::Matrix["A"] = DblMatrix(3, 2, 1.0);
+    view.UpdValues();
+    const char* places[] = {"1,1", "1,2", "2,1", "2,2", "3,1", "3,2"};
+    ASSERT_EQ(view.lbReg()->rowCount(), 6);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(Cell(view.lbReg(), r, 0), places[r]);
+}
+
+TEST_F(PanelTest, TheProgramRowsAreMadeWhenTheViewIsFirstShown) {
+    Calculator::PrgLst[3] = "36";
+    MemoryContainer hidden;
+    hidden.Event_Open();
+    EXPECT_EQ(hidden.lbPrg()->rowCount(), 0);
+    Calculator::PrgLst[4] = "44|1";
+    hidden.show();
+    ASSERT_EQ(hidden.lbPrg()->rowCount(), 1000);
+    EXPECT_EQ(hidden.lbPrg()->item(0, 0)->text(), "Logic Mode →");
+    EXPECT_EQ(hidden.lbPrg()->item(3, 1)->text(), "003-      36");
+    EXPECT_EQ(hidden.lbPrg()->item(4, 1)->text(), "004-    44 1");
+    EXPECT_EQ(hidden.lbPrg()->item(5, 1)->text(), "005-");
+    hidden.hide();
+    hidden.show();
+    EXPECT_EQ(hidden.lbPrg()->rowCount(), 1000);
+}
+}  // namespace
+
+namespace {
+// Whether a list cell of that column width shows the text whole: the style
+// keeps a margin on both sides, the grid line takes a pixel.
+bool CellShowsWhole(const QTableWidget* t, const QFont& font, const QString& text, int columnWidth) {
+    const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    return QFontMetricsF(font).horizontalAdvance(text) <= columnWidth - 1 - 2 * margin;
+}
+
+// A shown text is the whole text, or its start followed by "…".
+void ExpectWholeOrElided(const QString& shown, const QString& whole) {
+    if (shown == whole) return;
+    ASSERT_TRUE(shown.endsWith(QString::fromUtf8("…"))) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+}
+
+TEST_F(MemoryViewTest, NoControlShowsACutTextThatReadsAsAnother) {
+    Calculator::bFlag[8] = true;
+    Calculator::IdxReg = RegStruct::Real(12345678.891, -7654321.5);
+    Calculator::PrgLst[2] = "42|16|1";
+    Calculator::PrgLst[999] = "42|21|11";
+    DblMatrix a(10, 10, 1.0);
+    Calculator::Matrix["A"] = a;
+    for (const int W : {600, 850}) {
+        SCOPED_TRACE(W);
+        view.resize(W, 300);
+        view.UpdLayout();
+        view.chooser(1)->click();
+        QApplication::processEvents();
+
+        const QString index = Q(Global_Methods::DspReg(Calculator::IdxReg));
+        QLineEdit* idx = view.tfIdx();
+        ExpectWholeOrElided(idx->text(), index);
+        EXPECT_LE(QFontMetricsF(idx->font()).horizontalAdvance(idx->text()), TextFit::LineEditRoom(idx));
+        EXPECT_EQ(idx->toolTip(), index);
+
+        QTableWidget* reg = view.lbReg();
+        ASSERT_EQ(reg->rowCount(), 100);
+        for (int r = 0; r < reg->rowCount(); ++r)
+            EXPECT_TRUE(CellShowsWhole(reg, reg->font(), Cell(reg, r, 0), reg->columnWidth(0))) << r;
+
+        QTableWidget* prg = view.lbPrg();
+        // The part of the last column inside the list (the column may reach beyond).
+        const int codeColumn = prg->viewport()->width() - prg->columnWidth(0);
+        for (int line : {1, 2, 999}) {
+            const QTableWidgetItem* it = prg->item(line, 1);
+            EXPECT_TRUE(CellShowsWhole(prg, it->font(), it->text(), codeColumn)) << line;
+        }
+        EXPECT_EQ(Cell(prg, 2, 1), "002-42,16, 1");
+
+        QPushButton* memory = view.chooser(0);
+        ExpectWholeOrElided(memory->text(), "Memory");
+        EXPECT_LE(QFontMetricsF(memory->font()).horizontalAdvance(memory->text()), TextFit::ButtonRoom(memory));
+        EXPECT_EQ(memory->toolTip(), memory->text() == "Memory" ? QString() : QString("Memory"));
+    }
+    EXPECT_EQ(view.tfIdx()->text(), Q(Global_Methods::DspReg(Calculator::IdxReg)));  // whole at the design width
+    EXPECT_EQ(view.chooser(0)->text(), "Memory");
+}
+
+TEST_F(MemoryViewTest, ACutCellShowsItsWholeTextAsTooltip) {
+    Calculator::bFlag[8] = true;
+    Calculator::Stk[1] = RegStruct::Real(-12345678.891, -7654321.5);
+    Calculator::Stk[2] = RegStruct::Real(1, 0);
+    view.resize(600, 300);
+    view.UpdLayout();
+    view.UpdValues();
+    QApplication::processEvents();
+    QTableWidget* stk = view.lbStk();
+    auto tipAt = [stk](int row) {
+        const QPoint at = stk->visualItemRect(stk->item(row, 1)).center();
+        QHelpEvent help(QEvent::ToolTip, at, stk->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(stk->viewport(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipAt(2), QString());  // a text that fits has none
+    EXPECT_EQ(tipAt(3), Q(Global_Methods::DspReg(Calculator::Stk[1])));
+    QToolTip::hideText();
 }
 }  // namespace

@@ -1,6 +1,11 @@
+#include <functional>
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QTest>
 
@@ -107,15 +112,114 @@ TEST_F(TapeTest, AMissingFileGivesAnEmptyTapeWithoutAMessage) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(TapeTest, AFileThatCannotBeReadIsReportedAndTheTraceStateStillTaken) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("PaperData.txt"));
-    Settings_Vars::bTrace = true;
+// A tape file that cannot be read, or holds no UTF-8 text, is kept aside
+// under another name, so that writing the tape at quit destroys nothing.
+TEST_F(TapeTest, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
+    const QByteArray notUtf8("a\tb\n\xff\xfe\tc\n");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"not UTF-8", [&] { WriteTapeFile(notUtf8); },
+         [&] {
+             QFile kept(dir.filePath("PaperData.txt.damaged"));
+             ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+             EXPECT_EQ(kept.readAll(), notUtf8);
+         }},
+        {"cannot be read", [&] { ASSERT_TRUE(QDir(dir.path()).mkpath("PaperData.txt/inside")); },
+         [&] { EXPECT_TRUE(QDir(dir.filePath("PaperData.txt.damaged")).exists("inside")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.filePath("PaperData.txt.damaged")).removeRecursively();
+        QFile::remove(dir.filePath("PaperData.txt.damaged"));
+        QFile::remove(TapePath());
+        platform.messages.clear();
+        c.make();
+        Settings_Vars::bTrace = true;
+        TapeContainer tape;
+        tape.Event_Open();
+        EXPECT_EQ(tape.rowCount(), 0);
+        EXPECT_EQ(platform.messages,
+                  std::vector<std::string>{"The file 'PaperData.txt' is damaged.\r\rIt was kept as "
+                                           "'PaperData.txt.damaged'; the paper tape starts empty."});
+        EXPECT_TRUE(Global_Variables::bPrint);
+        EXPECT_TRUE(tape.buTrace()->bSelect);
+        tape.PrintKey("new", "row");
+        tape.Event_Close();
+        EXPECT_EQ(ReadTapeFile(), QByteArray("new\trow\n"));
+        c.check();
+    }
+}
+
+TEST_F(TapeTest, CrLfLineEndsAreLineEnds) {
+    WriteTapeFile("a\tb\r\nkeys only\r\n\r\nlast\tline\r");
     tapePanel.Event_Open();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(QString::fromStdString(platform.messages[0]).startsWith("Error Reading Paper Tape content"));
-    EXPECT_EQ(tapePanel.rowCount(), 0);
-    EXPECT_TRUE(Global_Variables::bPrint);
-    EXPECT_TRUE(tapePanel.buTrace()->bSelect);
+    EXPECT_EQ(RowsOf(tapePanel), (Rows{{"a", "b"}, {"keys only", ""}, {"", ""}, {"last", "line"}}));
+    tapePanel.Event_Close();
+    EXPECT_EQ(ReadTapeFile(), QByteArray("a\tb\nkeys only\t\n\t\nlast\tline\n"));
+}
+
+// The tape holds a bounded number of rows; the oldest go first.
+TEST_F(TapeTest, TheTapeKeepsTheMostRecentRows) {
+    constexpr int limit = TapeContainer::kMaxRows;
+    constexpr int dropped = TapeContainer::kDroppedRows;
+    QByteArray file;
+    for (int i = 0; i < limit + 3; ++i) file += "k" + QByteArray::number(i) + "\tv\n";
+    WriteTapeFile(file);
+    tapePanel.Event_Open();
+    ASSERT_EQ(tapePanel.rowCount(), limit);
+    EXPECT_EQ(tapePanel.keystrokeAt(0), "k3");
+    EXPECT_EQ(tapePanel.keystrokeAt(limit - 1), QString("k%1").arg(limit + 2));
+
+    tapePanel.PrintKey("new 1", "a");
+    ASSERT_EQ(tapePanel.rowCount(), limit - dropped + 1);
+    EXPECT_EQ(tapePanel.keystrokeAt(0), QString("k%1").arg(3 + dropped));
+    EXPECT_EQ(tapePanel.keystrokeAt(limit - dropped), "new 1");
+    for (int i = 2; i <= dropped; ++i) tapePanel.PrintKey("new " + std::to_string(i), "b");
+    ASSERT_EQ(tapePanel.rowCount(), limit);  // full again, nothing more dropped
+    EXPECT_EQ(tapePanel.keystrokeAt(0), QString("k%1").arg(3 + dropped));
+
+    tapePanel.Event_Close();
+    const QByteArray written = ReadTapeFile();
+    EXPECT_EQ(written.count('\n'), limit);
+    EXPECT_TRUE(written.startsWith(QString("k%1\tv\n").arg(3 + dropped).toUtf8()));
+    EXPECT_TRUE(written.endsWith(QString("new %1\tb\n").arg(dropped).toUtf8()));
+}
+
+// A save file that takes fewer bytes than it is given, as on a full disk.
+class ShortSaveFile : public QSaveFile {
+public:
+    ShortSaveFile(const QString& path, qint64 room) : QSaveFile(path), room_(room) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override {
+        if (room_ <= 0) return -1;
+        const qint64 n = QSaveFile::writeData(data, std::min(len, room_));
+        room_ -= n;
+        return n;
+    }
+
+private:
+    qint64 room_;
+};
+
+TEST_F(TapeTest, AShortWriteKeepsTheOldFileAndSaysSo) {
+    for (const qint64 room : {qint64{0}, qint64{5}, qint64{12}}) {
+        SCOPED_TRACE(room);
+        WriteTapeFile("old\trow\n");
+        platform.messages.clear();
+        Panels::Files().saveFile = [room](const QString& path) { return std::make_unique<ShortSaveFile>(path, room); };
+        TapeContainer tape;
+        tape.Event_Open();
+        tape.PrintKey("a longer row", "+12.0000");
+        tape.Event_Close();
+        EXPECT_EQ(ReadTapeFile(), QByteArray("old\trow\n"));
+        EXPECT_EQ(platform.messages, std::vector<std::string>{"Error Saving Paper Tape content"});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"PaperData.txt"});  // no temporary left
+    }
 }
 
 TEST_F(TapeTest, WithoutADataFolderNoFileIsReadOrWritten) {
@@ -211,6 +315,11 @@ TEST_F(TapeTest, PrintEndsAKeyedNumberAndPrintsX) {
     EXPECT_EQ(RowsOf(tapePanel), (Rows{{"X = " + QString::fromStdString(Global_Methods::DspReg(Calculator::Stk[1])), "L"}}));
     EXPECT_EQ(tapePanel.keystrokeAt(0), "X = +12.0000");
     EXPECT_EQ(SoundCount("TypeReturn"), 2);  // the button's and the row's
+    // The face is redrawn and shows X as an ended entry.
+    EXPECT_EQ(face.updates, 1);
+    const std::string shown = Calculator::dspLine;
+    Calculator::DisplayX();
+    EXPECT_EQ(shown, Calculator::dspLine);
 }
 
 TEST_F(TapeTest, PrintInProgramModeTapesTheProgramLineAndLeavesEntry) {
@@ -235,6 +344,31 @@ TEST_F(TapeTest, AClickOnAButtonClicksOnPressAndRelease) {
     QTest::mouseRelease(clear->buCanvas(), Qt::LeftButton);
     EXPECT_FALSE(clear->down);
     EXPECT_EQ(platform.sounds, (std::vector<std::pair<std::string, int>>{{"Click", 100}, {"ClickUp", 100}}));
+}
+
+// Dragged off while held, a button loses its pressed look at once and
+// silently; the release still clicks, once.
+TEST_F(TapeTest, AButtonDraggedOffWhileHeldLooksReleased) {
+    auto* copy = tapePanel.findChild<buToolMaster*>("buCopy");
+    QWidget* canvas = copy->buCanvas();
+    auto move = [canvas](QPoint at) {
+        QMouseEvent e(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &e);
+    };
+    const QImage released = copy->grab().toImage();
+    QTest::mousePress(canvas, Qt::LeftButton);
+    platform.sounds.clear();
+    move(QPoint(10, 10));  // still on the button
+    EXPECT_NE(copy->grab().toImage(), released);
+    EXPECT_TRUE(copy->down);
+    move(QPoint(canvas->width() + 5, 10));
+    EXPECT_FALSE(copy->down);
+    EXPECT_EQ(copy->grab().toImage(), released);
+    move(QPoint(10, 10));  // back on it: the look stays released until the next press
+    EXPECT_FALSE(copy->down);
+    EXPECT_TRUE(platform.sounds.empty());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(canvas->width() + 5, 10));
+    EXPECT_EQ(platform.sounds, (std::vector<std::pair<std::string, int>>{{"ClickUp", 100}}));
 }
 
 TEST_F(TapeTest, TheFrameTakesTheFrameColourWhenThePanelOpens) {
