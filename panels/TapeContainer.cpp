@@ -196,7 +196,8 @@ void TapeContainer::Event_Open() {
     const QString path = FilePath();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         QByteArray data;
-        if (DataFiles::ReadWhole(path, data) && data.isValidUtf8()) {
+        const bool read = DataFiles::ReadWhole(path, data);
+        if (read && data.isValidUtf8()) {
             std::vector<TapeFile::Row> rows = TapeFile::Parse(data);
             // Only the most recent rows are kept, as while printing.
             constexpr auto kept = static_cast<std::size_t>(kMaxRows);
@@ -208,7 +209,7 @@ void TapeContainer::Event_Open() {
                 lbList_->setItem(row, 1, new QTableWidgetItem(rows[i].second));
             }
         } else {
-            KeepDamagedFile(path);
+            KeepDamagedFile(path, read ? QStringLiteral("its text is not UTF-8") : QStringLiteral("it cannot be read"));
         }
         lbList_->scrollToTop();
     }
@@ -233,10 +234,10 @@ void TapeContainer::Event_Close() {
 
 // A tape file that cannot be read, or is no UTF-8 text, is not overwritten
 // at quit: it is renamed so that the user may still recover it.
-void TapeContainer::KeepDamagedFile(const QString& path) {
+void TapeContainer::KeepDamagedFile(const QString& path, const QString& fault) {
     const QString kept = DataFiles::KeepAside(path);
     fileBlocked_ = kept.isEmpty();
-    ShowMessage(DataFiles::DamagedText(kFileName, kept, "the paper tape starts empty."));
+    ShowMessage(DataFiles::DamagedText(kFileName, fault, kept, "the paper tape starts empty."));
 }
 
 // The Trace button shows its selected cap while tracing is on.

@@ -66,7 +66,7 @@ private:
     void ShowTrace();
     QString FilePath() const;
     // Moves a damaged tape file aside and tells the user.
-    void KeepDamagedFile(const QString& path);
+    void KeepDamagedFile(const QString& path, const QString& fault);
 
     QFrame* bckRect_ = nullptr;
     QLabel* lblKeystroke_ = nullptr;

@@ -120,6 +120,7 @@ TEST_F(TapeTest, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
         const char* what;
         std::function<void()> make;
         std::function<void()> check;
+        const char* fault;
     };
     const Case cases[] = {
         {"not UTF-8", [&] { WriteTapeFile(notUtf8); },
@@ -127,9 +128,11 @@ TEST_F(TapeTest, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
              QFile kept(dir.filePath("PaperData.txt.damaged"));
              ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
              EXPECT_EQ(kept.readAll(), notUtf8);
-         }},
+         },
+         "its text is not UTF-8"},
         {"cannot be read", [&] { ASSERT_TRUE(QDir(dir.path()).mkpath("PaperData.txt/inside")); },
-         [&] { EXPECT_TRUE(QDir(dir.filePath("PaperData.txt.damaged")).exists("inside")); }},
+         [&] { EXPECT_TRUE(QDir(dir.filePath("PaperData.txt.damaged")).exists("inside")); },
+         "it cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,9 +145,10 @@ TEST_F(TapeTest, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
         TapeContainer tape;
         tape.Event_Open();
         EXPECT_EQ(tape.rowCount(), 0);
-        EXPECT_EQ(platform.messages,
-                  std::vector<std::string>{"The file 'PaperData.txt' is damaged.\r\rIt was kept as "
-                                           "'PaperData.txt.damaged'; the paper tape starts empty."});
+        EXPECT_EQ(platform.messages, std::vector<std::string>{"The file 'PaperData.txt' is damaged: " +
+                                                              std::string(c.fault) +
+                                                              ".\r\rIt was kept as "
+                                                              "'PaperData.txt.damaged'; the paper tape starts empty."});
         EXPECT_TRUE(Global_Variables::bPrint);
         EXPECT_TRUE(tape.buTrace()->bSelect);
         tape.PrintKey("new", "row");
