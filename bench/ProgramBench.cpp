@@ -8,6 +8,7 @@
 #include "engine/Calculator.h"
 #include "engine/EvalFn.h"
 #include "engine/Global_Variables.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
 
@@ -19,7 +20,7 @@ void freshCalculator(const std::vector<std::string>& program) {
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
     std::size_t line = 1;
-    for (const auto& step : program) Calculator::PrgLst[line++] = step;
+    for (const auto& step : program) Calculator::SetPrgLine(line++, step);
 }
 
 // LBL 1, ISG 0, GTO 1; when the counter passes 999: .999 STO 0, GTO 1.

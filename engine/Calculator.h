@@ -24,7 +24,9 @@ extern RegStruct IdxReg;
 extern std::map<std::string, DblMatrix> Matrix;  // "A".."E"
 extern std::string resultMtx;
 extern std::array<bool, kFlags> bFlag;
-extern std::array<std::string, kProgramLines> PrgLst;
+// Program memory, read only: it is written through the functions of
+// engine/ProgramMemory.h.
+extern const std::array<std::string, kProgramLines>& PrgLst;
 extern std::int64_t prgLine;
 extern std::vector<std::int64_t> GsbRtn;
 extern bool bEdit;

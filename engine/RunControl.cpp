@@ -63,9 +63,7 @@ void Key4321() {
 
 void Key4233() {
     KeyedNumberRow();
-    if (bPrgMode) {
-        for (auto& line : PrgLst) line.clear();
-    }
+    if (bPrgMode) ClearPrgLst();
     prgLine = 0;
     EndOfEditing();
     PrintRow("Clear [PRGM]", "");

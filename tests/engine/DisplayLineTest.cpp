@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/Settings_Vars.h"
@@ -38,7 +39,7 @@ TEST_F(DisplayLineTest, ProgramLines) {
     for (const auto& [step, text] : cases) {
         SCOPED_TRACE(step);
         EXPECT_EQ(StepDisplayText(step), text);
-        PrgLst[7] = step;
+        SetPrgLine(7, step);
         prgLine = 7;
         DisplayPrg();
         EXPECT_EQ(dspLine, " 007" + text);
@@ -46,7 +47,7 @@ TEST_F(DisplayLineTest, ProgramLines) {
 }
 
 TEST_F(DisplayLineTest, ProgramLineNumbersAndEmptyLines) {
-    PrgLst[2] = "36";
+    SetPrgLine(2, "36");
     const std::pair<std::int64_t, std::string> cases[] = {
         {0, " 000"}, {2, " 002-    36"}, {3, " 003"}, {999, " 999"}, {1000, " 000"}, {-1, " 000"},
     };
@@ -89,7 +90,7 @@ TEST_F(DisplayLineTest, EndOfEntryKeepsOnlyTheSigmaPlusMarker) {
 
 TEST_F(DisplayLineTest, EndOfEntryShowsTheProgramLineInProgramMode) {
     bPrgMode = true;
-    PrgLst[4] = "43|11";
+    SetPrgLine(4, "43|11");
     prgLine = 4;
     EndOfEditing();
     EXPECT_EQ(dspLine, " 004- 43 11");

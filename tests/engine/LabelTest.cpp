@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Global_Variables.h"
 #include "engine/Labels.h"
 #include "tests/support/CoreFixture.h"
@@ -11,7 +12,7 @@ using namespace Calculator;
 namespace GV = Global_Variables;
 
 namespace {
-void put(std::size_t line, const std::string& step) { PrgLst[line] = step; }
+void put(std::size_t line, const std::string& step) { SetPrgLine(line, step); }
 }  // namespace
 
 class LabelTest : public CoreTest {

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Global_Methods.h"
 #include "engine/ProgramListing.h"
 #include "tests/panels/MemoryViewFixture.h"
@@ -50,10 +51,10 @@ TEST_F(MemoryViewTest, KeyCodeTextOfAProgramLine) {
         {"|44|1", "    44 1"},    {"1|2|3|4", ""},         {"", ""},
     };
     for (const auto& [step, text] : cases) {
-        Calculator::PrgLst[5] = step;
+        Calculator::SetPrgLine(5, step);
         EXPECT_EQ(MemoryContainer::PrgmDisplay(5), text) << step;
     }
-    Calculator::PrgLst[0] = "36";
+    Calculator::SetPrgLine(0, "36");
     EXPECT_EQ(MemoryContainer::PrgmDisplay(-4), "      36");
     EXPECT_EQ(MemoryContainer::PrgmDisplay(1000), "      36");
 }
@@ -113,8 +114,8 @@ TEST_F(MemoryViewTest, TickingAFlagBoxSetsTheFlag) {
 }
 
 TEST_F(MemoryViewTest, RefreshListsTheProgram) {
-    Calculator::PrgLst[1] = "42|21|11";
-    Calculator::PrgLst[2] = "36";
+    Calculator::SetPrgLine(1, "42|21|11");
+    Calculator::SetPrgLine(2, "36");
     view.UpdValues();
     EXPECT_EQ(Cell(view.lbPrg(), 0, 0), "Logic Mode →");
     EXPECT_EQ(Cell(view.lbPrg(), 0, 1), "RPN");
@@ -127,7 +128,7 @@ TEST_F(MemoryViewTest, RefreshListsTheProgram) {
     EXPECT_EQ(view.lbPrg()->rowCount(), 1000);
 
     for (const auto& [line0, mode] : {std::pair{"42|26", "ALG"}, {"", "RPN"}, {"42|26|", "RPN"}}) {
-        Calculator::PrgLst[0] = line0;
+        Calculator::SetPrgLine(0, line0);
         view.UpdValues();
         EXPECT_EQ(Cell(view.lbPrg(), 0, 1), mode) << line0;
     }
