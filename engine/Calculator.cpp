@@ -75,5 +75,6 @@ void ResetToLoad() {
     dspLine = "0.00";
     bPrgMode = bPrgRun = bPause = bUser = false;
     randNum = RandomGen{};
+    bPrgCaches = true;
 }
 }  // namespace Calculator

@@ -1,5 +1,10 @@
 #include "engine/Labels.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
@@ -59,6 +64,31 @@ Target resolveLabel(const std::string& title) {
     return t;
 }
 
+constexpr std::string_view kLblPrefix = "42|21|";
+
+// The lines of the LBL steps of each label, in order, rebuilt when program
+// memory changes: a branch no longer scans memory line by line.
+struct LabelIndex {
+    std::uint64_t revision = 0;
+    bool built = false;
+    std::unordered_map<std::string, std::vector<std::int64_t>> lines;
+} labelIndex;
+
+const std::vector<std::int64_t>* labelLines(const std::string& label) {
+    if (!labelIndex.built || labelIndex.revision != PrgRevision()) {
+        labelIndex.lines.clear();
+        for (std::size_t i = 0; i < PrgLst.size(); ++i) {
+            const std::string_view step = PrgLst[i];
+            if (step.starts_with(kLblPrefix))
+                labelIndex.lines[std::string(step.substr(kLblPrefix.size()))].push_back(static_cast<std::int64_t>(i));
+        }
+        labelIndex.revision = PrgRevision();
+        labelIndex.built = true;
+    }
+    const auto it = labelIndex.lines.find(label);
+    return it == labelIndex.lines.end() ? nullptr : &it->second;
+}
+
 // Sets the pointer to the line in parVal; the keyed number is taped by the
 // caller.
 void gotoLineNumber() {
@@ -74,8 +104,15 @@ void gotoLineNumber() {
 }  // namespace
 
 std::int64_t FetchLabel(const std::string& label) {
-    const std::string target = "42|21|" + label;
     std::int64_t start = (prgLine < 0 || prgLine >= kLastProgramLine) ? 1 : prgLine;
+    if (bPrgCaches) {
+        // The first line at or after the start, else the first from the top.
+        const std::vector<std::int64_t>* lines = labelLines(label);
+        if (!lines) return -1;
+        auto it = std::lower_bound(lines->begin(), lines->end(), start);
+        return it != lines->end() ? *it : lines->front();
+    }
+    const std::string target = std::string(kLblPrefix) + label;
     for (std::int64_t i = start; i <= kLastProgramLine; ++i)
         if (PrgLst[static_cast<std::size_t>(i)] == target) return i;
     for (std::int64_t i = 0; i <= start; ++i)
