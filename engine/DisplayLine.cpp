@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/Calculator.h"
+#include "engine/DecimalPattern.h"
 #include "engine/Global_Methods.h"
 #include "engine/Settings_Vars.h"
 
@@ -98,6 +100,34 @@ struct NumberLineMemo {
     }
 } memo;
 }  // namespace
+
+namespace {
+// Display's decisions for one number: an overflow (the exponent of the
+// number rounded to the digit budget beyond 99) sets flag 9; otherwise an
+// unknown format becomes FIX. Only numbers close to 10^100 need their
+// digits to tell.
+void NumberTextEffects(double x) {
+    if (std::isnan(x)) return;
+    const double a = std::fabs(x);
+    bool overflow = a >= 1e100;
+    if (!overflow && a >= 9.99e99) {
+        const int budget = static_cast<int>(std::clamp<std::int64_t>(Settings_Vars::nDigits, 10, 16));
+        overflow = Global_Methods::DecimalPattern::Scientific(a, budget - 1).exp > 99;
+    }
+    if (overflow) {
+        bFlag[9] = true;
+        return;
+    }
+    const std::string& mode = Settings_Vars::fixMode;
+    if (mode != "SCI" && mode != "ENG" && mode != "ALL" && mode != "FIX") Settings_Vars::fixMode = "FIX";
+}
+}  // namespace
+
+void ValueTextEffects(const RegStruct& value) {
+    if (value.isMatrix()) return;
+    NumberTextEffects(value.re);
+    if (bFlag[8]) NumberTextEffects(value.im);
+}
 
 void DisplayX() {
     const RegStruct& x = Stk[1];

@@ -32,7 +32,7 @@ struct Target {
 
 // Turns parVal into a label (in parVal), or a line number for a negative I;
 // "25" takes the label from I.
-Target resolveLabel(const std::string& title) {
+Target resolveLabel(const char* title) {
     Target t;
     std::int64_t n = ProgramSupport::TextInt(parVal);
     t.text = (n >= 11 && n <= 15) ? LetterOf(n) : parVal;
@@ -99,7 +99,7 @@ void gotoLineNumber() {
     }
     prgLine = n;
     EndOfEditNeutral();
-    PrintRow("[ GTO ] Line", LineText(prgLine));
+    if (Printing()) PrintRow("[ GTO ] Line", LineText(prgLine));
 }
 }  // namespace
 
@@ -122,6 +122,10 @@ std::int64_t FetchLabel(const std::string& label) {
 
 void Key4221() {
     KeyedNumberRow();
+    if (!Printing()) {
+        EndOfEditing();
+        return;
+    }
     std::int64_t n = ProgramSupport::TextInt(parVal);
     std::string text = (n >= 11 && n <= 15) ? "[ " + LetterOf(n) + " ]" : parVal;
     EndOfEditing();
@@ -129,7 +133,7 @@ void Key4221() {
 }
 
 void Key22() {
-    const std::string title = "ERROR: [GTO] label function.";
+    const char* title = "ERROR: [GTO] label function.";
     KeyedNumberRow();
     Target t = resolveLabel(title);
     if (t.kind == Target::Refused) return;
@@ -144,11 +148,11 @@ void Key22() {
         return;
     }
     prgLine = line;
-    PrintRow("[ GTO ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
+    if (Printing()) PrintRow("[ GTO ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
 }
 
 void Key32() {
-    const std::string title = "ERROR: [GSB] label function.";
+    const char* title = "ERROR: [GSB] label function.";
     KeyedNumberRow();
     Target t = resolveLabel(title);
     if (t.kind == Target::Refused) return;
@@ -168,7 +172,7 @@ void Key32() {
     }
     GsbRtn.push_back(prgLine);
     prgLine = line;
-    PrintRow("[ GSB ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
+    if (Printing()) PrintRow("[ GSB ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
 }
 
 void Key4332() {
@@ -185,7 +189,7 @@ void Key4332() {
         prgLine = -1;
     }
     EndOfEditing();
-    PrintRow("[ RTN ]->", "Line: " + LineText(prgLine));
+    if (Printing()) PrintRow("[ RTN ]->", "Line: " + LineText(prgLine));
 }
 
 void GotoLine() {

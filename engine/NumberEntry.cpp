@@ -115,14 +115,14 @@ void Key26() {
 void Key16() {
     if (Stk[1].isMatrix()) {
         Stk[1] = Matrix_Fns::mChs(Stk[1]);
-        PrintRow("[ CHS ]", Global_Methods::DspReg(Stk[1]));
+        ValueRow("[ CHS ]", Stk[1]);
         EndOfEditing();
         return;
     }
     if (!bEdit) {
         Stk[1] = Complex_Fns::cChs(Stk[1]);
         EndOfEditing();
-        PrintRow("[ CHS ]", Global_Methods::DspReg(Stk[1]));
+        ValueRow("[ CHS ]", Stk[1]);
         return;
     }
     if (const auto e = editNum.find('E'); e != std::string::npos) {
@@ -174,6 +174,6 @@ void Key36() {
     EndOfEditing();
     bLift = false;
     LastFn = "36";
-    PrintRow("[ENTER]", Global_Methods::DspReg(Stk[1]));
+    ValueRow("[ENTER]", Stk[1]);
 }
 }  // namespace Calculator

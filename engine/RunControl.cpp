@@ -25,7 +25,7 @@ void Key4231() {
     }
     bPause = true;
     EndOfEditNeutral();
-    PrintRow("[PSE] →", Global_Methods::DspReg(Stk[1]));
+    ValueRow("[PSE] →", Stk[1]);
 }
 
 void Key4331() {
@@ -37,7 +37,7 @@ void Key4331() {
     } else {
         bPrgMode = false;
         prgLine = 0;
-        PrintRow("[ P/R ] -> OFF", Global_Methods::DspReg(Stk[1]));
+        ValueRow("[ P/R ] -> OFF", Stk[1]);
     }
     EndOfEditNeutral();
 }
