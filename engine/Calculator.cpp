@@ -17,7 +17,7 @@ bool bLift = false;
 std::string LastFn;
 std::string parVal;
 std::string lblSeq;
-std::string dspLine = "0.00";
+DisplayText dspLine = "0.00";
 bool bPrgMode = false;
 bool bPrgRun = false;
 bool bPause = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/DblMatrix.h"
+#include "engine/DisplayText.h"
 #include "engine/RandomGen.h"
 #include "engine/RegStruct.h"
 
@@ -35,7 +36,7 @@ extern bool bLift;
 extern std::string LastFn;
 extern std::string parVal;
 extern std::string lblSeq;
-extern std::string dspLine;
+extern DisplayText dspLine;
 extern bool bPrgMode;
 extern bool bPrgRun;
 extern bool bPause;
