@@ -12,6 +12,7 @@
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
+#include "engine/ProgramMemory.h"
 #include "engine/ProgramSupport.h"
 #include "engine/Settings_Vars.h"
 #include "numeric/Matrix_Fns.h"
@@ -289,7 +290,7 @@ void LoadMemoryObject(const QJsonObject& o) {
     Calculator::Stk = s.Stk;
     Calculator::Regs = s.Regs;
     Calculator::IdxReg = s.IdxReg;
-    Calculator::PrgLst = std::move(s.PrgLst);
+    Calculator::LoadPrgLst(std::move(s.PrgLst));
     Calculator::prgLine = s.prgLine;
     Calculator::Matrix = std::move(s.Matrix);
     Global_Variables::angMode = s.angMode;

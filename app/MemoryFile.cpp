@@ -7,6 +7,7 @@
 #include "app/ValueText.h"
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
+#include "engine/ProgramMemory.h"
 #include "engine/ProgramSupport.h"
 #include "numeric/Matrix_Fns.h"
 
@@ -124,7 +125,7 @@ ReadOutcome ReadText(const QByteArray& text, QString* fault) {
     Calculator::Regs = s.Regs;
     Calculator::IdxReg = s.IdxReg;
     Calculator::bFlag = s.bFlag;
-    Calculator::PrgLst = std::move(s.PrgLst);
+    Calculator::LoadPrgLst(std::move(s.PrgLst));
     Calculator::resultMtx = s.resultMtx;
     Calculator::Matrix = std::move(s.Matrix);
     return ReadOutcome::Read;

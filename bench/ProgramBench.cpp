@@ -1,5 +1,6 @@
-// How fast stored programs run: steps per second of a counting loop, and
-// the time of one SOLVE and one ∫ from the keyboard.
+// How fast stored programs run: steps per second of a counting loop and of
+// a loop through all of program memory, and the time of one SOLVE and one
+// ∫ from the keyboard.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/Calculator.h"
 #include "engine/EvalFn.h"
 #include "engine/Global_Variables.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
 
@@ -19,7 +21,7 @@ void freshCalculator(const std::vector<std::string>& program) {
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
     std::size_t line = 1;
-    for (const auto& step : program) Calculator::PrgLst[line++] = step;
+    for (const auto& step : program) Calculator::SetPrgLine(line++, step);
 }
 
 // LBL 1, ISG 0, GTO 1; when the counter passes 999: .999 STO 0, GTO 1.
@@ -40,6 +42,29 @@ void BM_CountingLoop(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CountingLoop);
+
+// LBL 0, then 997 ordinary steps (digits, arithmetic, stack moves, STO and
+// RCL), GTO 0 on the last line.
+void BM_LongLoop(benchmark::State& state) {
+    const std::vector<std::string> cycle = {"1", "40", "44|1", "34", "33", "45|1", "36", "43|35", "2", "20"};
+    std::vector<std::string> program = {"42|21|0"};
+    for (std::size_t i = 0; program.size() < 998; ++i) program.push_back(cycle[i % cycle.size()]);
+    program.push_back("22|0");
+    freshCalculator(program);
+    Calculator::prgLine = 1;
+    Calculator::bPrgRun = true;
+    for (auto _ : state) {
+        Calculator::ExecuteCommand();
+        if (Global_Variables::bError) {
+            state.SkipWithError("a step of the loop failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LongLoop);
 
 // SOLVE x² − 2 from the estimates 1 and 2.
 void BM_SolveSquareMinusTwo(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "engine/Calculator.h"
 
+#include "engine/ProgramMemory.h"
+
 namespace Calculator {
 std::array<RegStruct, kStackCells> Stk{};
 std::array<RegStruct, kRegisters> Regs{};
@@ -7,7 +9,6 @@ RegStruct IdxReg{};
 std::map<std::string, DblMatrix> Matrix;
 std::string resultMtx = "A";
 std::array<bool, kFlags> bFlag{};
-std::array<std::string, kProgramLines> PrgLst{};
 std::int64_t prgLine = -1;
 std::vector<std::int64_t> GsbRtn;
 bool bEdit = false;
@@ -16,7 +17,7 @@ bool bLift = false;
 std::string LastFn;
 std::string parVal;
 std::string lblSeq;
-std::string dspLine = "0.00";
+DisplayText dspLine = "0.00";
 bool bPrgMode = false;
 bool bPrgRun = false;
 bool bPause = false;
@@ -34,7 +35,7 @@ void InitMemory() {
     for (auto& c : Regs) c = RegStruct::Real(0.0);
     IdxReg = RegStruct::Real(0.0);
     bFlag.fill(false);
-    for (auto& line : PrgLst) line.clear();
+    ClearPrgLst();
     prgLine = 0;
     GsbRtn.clear();
     randNum.setSeed(0.0);
@@ -62,7 +63,7 @@ void ResetToLoad() {
     Matrix.clear();
     resultMtx = "A";
     bFlag.fill(false);
-    for (auto& line : PrgLst) line.clear();
+    ClearPrgLst();
     prgLine = -1;
     GsbRtn.clear();
     bEdit = false;
@@ -74,5 +75,6 @@ void ResetToLoad() {
     dspLine = "0.00";
     bPrgMode = bPrgRun = bPause = bUser = false;
     randNum = RandomGen{};
+    bPrgCaches = true;
 }
 }  // namespace Calculator

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/DblMatrix.h"
+#include "engine/DisplayText.h"
 #include "engine/RandomGen.h"
 #include "engine/RegStruct.h"
 
@@ -24,7 +25,9 @@ extern RegStruct IdxReg;
 extern std::map<std::string, DblMatrix> Matrix;  // "A".."E"
 extern std::string resultMtx;
 extern std::array<bool, kFlags> bFlag;
-extern std::array<std::string, kProgramLines> PrgLst;
+// Program memory, read only: it is written through the functions of
+// engine/ProgramMemory.h.
+extern const std::array<std::string, kProgramLines>& PrgLst;
 extern std::int64_t prgLine;
 extern std::vector<std::int64_t> GsbRtn;
 extern bool bEdit;
@@ -33,7 +36,7 @@ extern bool bLift;
 extern std::string LastFn;
 extern std::string parVal;
 extern std::string lblSeq;
-extern std::string dspLine;
+extern DisplayText dspLine;
 extern bool bPrgMode;
 extern bool bPrgRun;
 extern bool bPause;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
@@ -12,8 +13,8 @@
 namespace Calculator {
 namespace {
 // Tapes the answer and skips the next line when the condition is false.
-void answer(const std::string& keyText, bool holds) {
-    Calculator::PrintRow(keyText, holds ? "YES" : "NO");
+void answer(std::string_view keyText, bool holds) {
+    if (Printing()) Calculator::PrintRow(std::string(keyText), holds ? "YES" : "NO");
     if (!holds) ProgramSupport::SkipNextLine();
 }
 
@@ -75,7 +76,8 @@ void Key4310() {
 
 void Key4330() {
     Calculator::KeyedNumberRow();
-    std::string keyText = "[TEST][" + parVal + "]→";
+    // The parameter is gone after the end of entry; the row needs it.
+    const std::string keyText = Printing() ? "[TEST][" + parVal + "]→" : std::string();
     const std::int64_t n = ProgramSupport::TextInt(parVal);
     EndOfEditing();
     const RegStruct x = Stk[1];
@@ -94,6 +96,6 @@ void Key4330() {
     } else {
         c = numberTest(n, x, y);
     }
-    answer(keyText + c.text, c.holds);
+    answer(Printing() ? keyText + c.text : std::string(), c.holds);
 }
 }  // namespace Calculator

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/Calculator.h"
+#include "engine/DecimalPattern.h"
 #include "engine/Global_Methods.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Settings_Vars.h"
+#include "engine/StopRequest.h"
 
 namespace Calculator {
 namespace {
@@ -86,52 +90,71 @@ struct NumberLineMemo {
     std::int64_t nDecs = 0, nDigits = 0;
     bool overflow = false;
 
+    // Compared character by character: the texts are a few characters
+    // long, and this runs at every step of a program.
+    static bool Same(const std::string& a, const std::string& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    bool SameSettings() const {
+        return valid && nDecs == Settings_Vars::nDecs && nDigits == Settings_Vars::nDigits &&
+               Same(fixMode, Settings_Vars::fixMode) && Same(decSep, Settings_Vars::decSep) &&
+               Same(thSep, Settings_Vars::thSep);
+    }
     bool Matches(double re) const {
-        return valid && bits == std::bit_cast<std::uint64_t>(re) && overflow == bFlag[9] &&
-               nDecs == Settings_Vars::nDecs && nDigits == Settings_Vars::nDigits &&
-               fixMode == Settings_Vars::fixMode && decSep == Settings_Vars::decSep &&
-               thSep == Settings_Vars::thSep;
+        return bits == std::bit_cast<std::uint64_t>(re) && overflow == bFlag[9] && SameSettings();
     }
     void Keep(double re, const std::string& text) {
         *this = {true, std::bit_cast<std::uint64_t>(re), Settings_Vars::fixMode, Settings_Vars::decSep,
                  Settings_Vars::thSep, text, Settings_Vars::nDecs, Settings_Vars::nDigits, bFlag[9]};
     }
 } memo;
-}  // namespace
 
-void DisplayX() {
-    const RegStruct& x = Stk[1];
-    if (x.isMatrix()) {
-        dspLine = Global_Methods::DspReg(x);
+// Display's decisions for one number: an overflow (the exponent of the
+// number rounded to the digit budget beyond 99) sets flag 9; otherwise an
+// unknown format becomes FIX. Only numbers close to 10^100 need their
+// digits to tell.
+bool Overflows(double x) {
+    const double a = std::fabs(x);
+    if (!(a >= 9.99e99)) return false;  // NaN included
+    if (a >= 1e100) return true;
+    const int budget = static_cast<int>(std::clamp<std::int64_t>(Settings_Vars::nDigits, 10, 16));
+    return Global_Methods::DecimalPattern::Scientific(a, budget - 1).exp > 99;
+}
+
+void NumberTextEffects(double x) {
+    if (std::isnan(x)) return;
+    if (Overflows(x)) {
+        bFlag[9] = true;
         return;
     }
-    if (memo.Matches(x.re)) {
-        dspLine = memo.line;
-        return;
-    }
-    const std::string s = Global_Methods::Display(x.re);
+    const std::string_view mode = Settings_Vars::fixMode;
+    if (mode != "SCI" && mode != "ENG" && mode != "ALL" && mode != "FIX") Settings_Vars::fixMode = "FIX";
+}
+
+// The display line of a number in X, laid out from its formatted text.
+std::string NumberXLine(double re) {
+    const std::string s = Global_Methods::Display(re);
     const std::string& dec = Settings_Vars::decSep;
     const auto sep = dec.empty() ? std::string::npos : s.find(dec);
     // Every number text carries the separator; a text without one (the
     // formatting's word for a value that is not a number) is shown as is.
-    if (sep == std::string::npos) {
-        dspLine = s;
-        memo.Keep(x.re, dspLine);
-        return;
-    }
+    if (sep == std::string::npos) return s;
     const auto e = s.find('E', sep);
     const std::string integer = RemoveAll(s.substr(0, sep), Settings_Vars::thSep);
     const auto from = sep + dec.size();
     const std::string fraction = s.substr(from, e == std::string::npos ? std::string::npos : e - from);
     const std::string exponent = e == std::string::npos ? std::string() : s.substr(e + 1);
     const auto intDigits = static_cast<std::int64_t>(integer.size()) - 1;
-    dspLine = NumberLine(s.substr(0, 1), integer, fraction, exponent, intDigits);
-    memo.Keep(x.re, dspLine);
+    return NumberLine(s.substr(0, 1), integer, fraction, exponent, intDigits);
 }
 
-void DisplayEdit() {
-    dspLine.clear();
-    std::string m = editNum;
+// The display line of a number being keyed; the sign comes from X, so a
+// keyed "-0" shows no minus.
+std::string EditLine(const std::string& keyed, bool negative) {
+    std::string m = keyed;
     std::string exponent;
     if (const auto e = m.find('E'); e != std::string::npos) {
         exponent = m.substr(e + 1);
@@ -143,9 +166,93 @@ void DisplayEdit() {
         m.erase(p);
     }
     const auto intDigits = std::max<std::int64_t>(static_cast<std::int64_t>(m.size()) - 1, 0);
-    // The sign comes from X, so a keyed "-0" shows no minus.
-    const std::string sign = Stk[1].re < 0 ? "-" : "+";
-    dspLine = NumberLine(sign, m, fraction, exponent, intDigits);
+    return NumberLine(negative ? "-" : "+", m, fraction, exponent, intDigits);
+}
+
+// What an unbuilt display line is made from: X, with flag 9 as formatting
+// it left the flag, or the number being keyed with the sign of X. The
+// settings then were the memo's (checked equal), and the memo changes only
+// with a display line built at once, which replaces the unbuilt one.
+struct PendingLine {
+    bool keyed = false;
+    double re = 0.0;
+    bool overflow = false;
+    std::string editNum;
+} pendingLine;
+
+// The text of X is left unbuilt while a program or a search runs: nothing
+// shows X then. The switch for comparing runs turns this off.
+bool LeaveUnbuilt() {
+    return bPrgCaches && (bPrgRun || SearchActive()) && memo.SameSettings();
+}
+}  // namespace
+
+void ValueTextEffects(const RegStruct& value) {
+    if (value.isMatrix()) return;
+    NumberTextEffects(value.re);
+    if (bFlag[8]) NumberTextEffects(value.im);
+}
+
+void DisplayText::Build() const {
+    pending_ = false;
+    // Built under the settings and flag 9 of the moment it was left
+    // unbuilt; what formatting decides besides the text was applied then.
+    const std::string fixMode = Settings_Vars::fixMode, decSep = Settings_Vars::decSep,
+                      thSep = Settings_Vars::thSep;
+    const std::int64_t nDecs = Settings_Vars::nDecs, nDigits = Settings_Vars::nDigits;
+    const bool flag9 = bFlag[9];
+    Settings_Vars::fixMode = memo.fixMode;
+    Settings_Vars::decSep = memo.decSep;
+    Settings_Vars::thSep = memo.thSep;
+    Settings_Vars::nDecs = memo.nDecs;
+    Settings_Vars::nDigits = memo.nDigits;
+    if (pendingLine.keyed) {
+        text_ = EditLine(pendingLine.editNum, pendingLine.re < 0);
+    } else {
+        bFlag[9] = pendingLine.overflow;
+        text_ = NumberXLine(pendingLine.re);
+        memo.Keep(pendingLine.re, text_);
+    }
+    Settings_Vars::fixMode = fixMode;
+    Settings_Vars::decSep = decSep;
+    Settings_Vars::thSep = thSep;
+    Settings_Vars::nDecs = nDecs;
+    Settings_Vars::nDigits = nDigits;
+    bFlag[9] = flag9;
+}
+
+void DisplayX() {
+    const RegStruct& x = Stk[1];
+    if (x.isMatrix()) {
+        dspLine = Global_Methods::DspReg(x);
+        return;
+    }
+    if (LeaveUnbuilt()) {
+        // The format is the memo's, mended already: only flag 9 can change.
+        if (Overflows(x.re)) bFlag[9] = true;
+        pendingLine.keyed = false;
+        pendingLine.re = x.re;
+        pendingLine.overflow = bFlag[9];
+        dspLine.SetPending();
+        return;
+    }
+    if (memo.Matches(x.re)) {
+        dspLine = memo.line;
+        return;
+    }
+    dspLine = NumberXLine(x.re);
+    memo.Keep(x.re, dspLine);
+}
+
+void DisplayEdit() {
+    if (LeaveUnbuilt()) {
+        pendingLine.keyed = true;
+        pendingLine.re = Stk[1].re;
+        pendingLine.editNum = editNum;
+        dspLine.SetPending();
+        return;
+    }
+    dspLine = EditLine(editNum, Stk[1].re < 0);
 }
 
 std::string StepDisplayText(const std::string& step) {

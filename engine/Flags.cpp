@@ -84,7 +84,7 @@ void flagOperation(FlagOp op) {
         }
     }
     EndOfEditing();
-    Calculator::PrintRow(t.key + name + " =", value);
+    if (Calculator::Printing()) Calculator::PrintRow(t.key + name + " =", value);
 }
 }  // namespace
 

@@ -1,5 +1,10 @@
 #include "engine/Labels.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
@@ -27,7 +32,7 @@ struct Target {
 
 // Turns parVal into a label (in parVal), or a line number for a negative I;
 // "25" takes the label from I.
-Target resolveLabel(const std::string& title) {
+Target resolveLabel(const char* title) {
     Target t;
     std::int64_t n = ProgramSupport::TextInt(parVal);
     t.text = (n >= 11 && n <= 15) ? LetterOf(n) : parVal;
@@ -59,6 +64,31 @@ Target resolveLabel(const std::string& title) {
     return t;
 }
 
+constexpr std::string_view kLblPrefix = "42|21|";
+
+// The lines of the LBL steps of each label, in order, rebuilt when program
+// memory changes: a branch no longer scans memory line by line.
+struct LabelIndex {
+    std::uint64_t revision = 0;
+    bool built = false;
+    std::unordered_map<std::string, std::vector<std::int64_t>> lines;
+} labelIndex;
+
+const std::vector<std::int64_t>* labelLines(const std::string& label) {
+    if (!labelIndex.built || labelIndex.revision != PrgRevision()) {
+        labelIndex.lines.clear();
+        for (std::size_t i = 0; i < PrgLst.size(); ++i) {
+            const std::string_view step = PrgLst[i];
+            if (step.starts_with(kLblPrefix))
+                labelIndex.lines[std::string(step.substr(kLblPrefix.size()))].push_back(static_cast<std::int64_t>(i));
+        }
+        labelIndex.revision = PrgRevision();
+        labelIndex.built = true;
+    }
+    const auto it = labelIndex.lines.find(label);
+    return it == labelIndex.lines.end() ? nullptr : &it->second;
+}
+
 // Sets the pointer to the line in parVal; the keyed number is taped by the
 // caller.
 void gotoLineNumber() {
@@ -69,13 +99,20 @@ void gotoLineNumber() {
     }
     prgLine = n;
     EndOfEditNeutral();
-    PrintRow("[ GTO ] Line", LineText(prgLine));
+    if (Printing()) PrintRow("[ GTO ] Line", LineText(prgLine));
 }
 }  // namespace
 
 std::int64_t FetchLabel(const std::string& label) {
-    const std::string target = "42|21|" + label;
     std::int64_t start = (prgLine < 0 || prgLine >= kLastProgramLine) ? 1 : prgLine;
+    if (bPrgCaches) {
+        // The first line at or after the start, else the first from the top.
+        const std::vector<std::int64_t>* lines = labelLines(label);
+        if (!lines) return -1;
+        auto it = std::lower_bound(lines->begin(), lines->end(), start);
+        return it != lines->end() ? *it : lines->front();
+    }
+    const std::string target = std::string(kLblPrefix) + label;
     for (std::int64_t i = start; i <= kLastProgramLine; ++i)
         if (PrgLst[static_cast<std::size_t>(i)] == target) return i;
     for (std::int64_t i = 0; i <= start; ++i)
@@ -85,6 +122,10 @@ std::int64_t FetchLabel(const std::string& label) {
 
 void Key4221() {
     KeyedNumberRow();
+    if (!Printing()) {
+        EndOfEditing();
+        return;
+    }
     std::int64_t n = ProgramSupport::TextInt(parVal);
     std::string text = (n >= 11 && n <= 15) ? "[ " + LetterOf(n) + " ]" : parVal;
     EndOfEditing();
@@ -92,7 +133,7 @@ void Key4221() {
 }
 
 void Key22() {
-    const std::string title = "ERROR: [GTO] label function.";
+    const char* title = "ERROR: [GTO] label function.";
     KeyedNumberRow();
     Target t = resolveLabel(title);
     if (t.kind == Target::Refused) return;
@@ -107,11 +148,11 @@ void Key22() {
         return;
     }
     prgLine = line;
-    PrintRow("[ GTO ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
+    if (Printing()) PrintRow("[ GTO ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
 }
 
 void Key32() {
-    const std::string title = "ERROR: [GSB] label function.";
+    const char* title = "ERROR: [GSB] label function.";
     KeyedNumberRow();
     Target t = resolveLabel(title);
     if (t.kind == Target::Refused) return;
@@ -131,7 +172,7 @@ void Key32() {
     }
     GsbRtn.push_back(prgLine);
     prgLine = line;
-    PrintRow("[ GSB ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
+    if (Printing()) PrintRow("[ GSB ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
 }
 
 void Key4332() {
@@ -148,7 +189,7 @@ void Key4332() {
         prgLine = -1;
     }
     EndOfEditing();
-    PrintRow("[ RTN ]->", "Line: " + LineText(prgLine));
+    if (Printing()) PrintRow("[ RTN ]->", "Line: " + LineText(prgLine));
 }
 
 void GotoLine() {

@@ -39,7 +39,7 @@ std::int64_t indexedRegister() {
 
 // Reads the counter that parVal names. False (with the error channel set)
 // when the register does not exist.
-bool resolve(Counter& c, const std::string& title) {
+bool resolve(Counter& c, const char* title) {
     const std::int64_t n = ProgramSupport::TextInt(parVal);
     if (n >= 11 && n <= 15) {
         c.letter = ProgramSupport::LetterOf(n);
@@ -101,7 +101,7 @@ std::string counterText(double v) {
 }
 
 void loopCounter(bool countUp) {
-    const std::string title = countUp ? "ERROR: [ISG] operation." : "ERROR: [DSE] operation.";
+    const char* title = countUp ? "ERROR: [ISG] operation." : "ERROR: [DSE] operation.";
     Calculator::KeyedNumberRow();
 
     Counter c;
@@ -147,7 +147,8 @@ void loopCounter(bool countUp) {
     const double lim = static_cast<double>(limit);
     if (countUp ? next > lim : next <= lim) ProgramSupport::SkipNextLine();
     EndOfEditing();
-    Calculator::PrintRow((countUp ? "[ISG] " : "[DSE] ") + c.name + " →", counterText(c.value.re));
+    if (Printing())
+        Calculator::PrintRow((countUp ? "[ISG] " : "[DSE] ") + c.name + " →", counterText(c.value.re));
 
     switch (c.where) {
     case Where::Element: Matrix_Fns::STOItem(c.value, "", c.letter, row, col); break;

@@ -9,6 +9,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Settings_Vars.h"
 #include "engine/TapeRows.h"
 #include "engine/StackKeys.h"
@@ -38,12 +39,6 @@ void StartNumber(const std::string& text) {
     bEdit = true;
 }
 
-// Removes line n (1..999) of program memory; the lines below move up.
-void DeleteProgramLine(std::size_t n) {
-    std::move(PrgLst.begin() + static_cast<std::ptrdiff_t>(n) + 1, PrgLst.end(),
-              PrgLst.begin() + static_cast<std::ptrdiff_t>(n));
-    PrgLst.back().clear();
-}
 }  // namespace
 
 double EditValue(const std::string& text) {
@@ -120,14 +115,14 @@ void Key26() {
 void Key16() {
     if (Stk[1].isMatrix()) {
         Stk[1] = Matrix_Fns::mChs(Stk[1]);
-        PrintRow("[ CHS ]", Global_Methods::DspReg(Stk[1]));
+        ValueRow("[ CHS ]", Stk[1]);
         EndOfEditing();
         return;
     }
     if (!bEdit) {
         Stk[1] = Complex_Fns::cChs(Stk[1]);
         EndOfEditing();
-        PrintRow("[ CHS ]", Global_Methods::DspReg(Stk[1]));
+        ValueRow("[ CHS ]", Stk[1]);
         return;
     }
     if (const auto e = editNum.find('E'); e != std::string::npos) {
@@ -149,7 +144,7 @@ void DelDigit() {
     }
     if (bPrgMode) {
         if (prgLine >= 1 && prgLine < kProgramLines) {
-            DeleteProgramLine(static_cast<std::size_t>(prgLine));
+            DeletePrgLine(static_cast<std::size_t>(prgLine));
             prgLine = std::max<std::int64_t>(0, prgLine - 1);
         } else {
             prgLine = 0;
@@ -179,6 +174,6 @@ void Key36() {
     EndOfEditing();
     bLift = false;
     LastFn = "36";
-    PrintRow("[ENTER]", Global_Methods::DspReg(Stk[1]));
+    ValueRow("[ENTER]", Stk[1]);
 }
 }  // namespace Calculator

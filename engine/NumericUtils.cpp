@@ -38,7 +38,12 @@ double intPart(double x) {
     // 2.99999999999; it must never change the digits of a whole number, so
     // it applies only while a decimal place is left beside the integer part.
     const double a = std::fabs(x);
-    const double t = std::floor(a < 1e10 ? roundSignificant(a, 11) : a);
+    double t = std::floor(a);
+    // The snap can only lift a value to the next whole number, and only
+    // within half an 11th digit of it (below a * 1e-10 / 2). Farther away
+    // the floor is the answer; only the values close to the next whole
+    // number go through the decimal digits.
+    if (a < 1e10 && 1.0 - (a - t) <= a * 1e-10) t = std::floor(roundSignificant(a, 11));
     return x < 0.0 ? -t : (x > 0.0 ? t : 0.0);
 }
 

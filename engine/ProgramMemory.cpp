@@ -10,6 +10,9 @@
 
 namespace Calculator {
 namespace {
+std::array<std::string, kProgramLines> store{};
+std::uint64_t revision = 0;
+
 void refuseFull() {
     Global_Variables::bError = true;
     Global_Variables::errTitle = "ERROR: Program Memory Overflow";
@@ -17,9 +20,44 @@ void refuseFull() {
 }
 }  // namespace
 
+const std::array<std::string, kProgramLines>& PrgLst = store;
+bool bPrgCaches = true;
+
+void SetPrgLine(std::size_t line, std::string step) {
+    if (line >= store.size()) return;
+    store[line] = std::move(step);
+    ++revision;
+}
+
+void InsertPrgLine(std::size_t line, std::string step) {
+    if (line >= store.size()) return;
+    for (std::size_t i = store.size() - 1; i > line; --i) store[i] = std::move(store[i - 1]);
+    store[line] = std::move(step);
+    ++revision;
+}
+
+void DeletePrgLine(std::size_t line) {
+    if (line >= store.size()) return;
+    for (std::size_t i = line; i + 1 < store.size(); ++i) store[i] = std::move(store[i + 1]);
+    store.back().clear();
+    ++revision;
+}
+
+void ClearPrgLst() {
+    for (auto& step : store) step.clear();
+    ++revision;
+}
+
+void LoadPrgLst(std::array<std::string, kProgramLines> lines) {
+    store = std::move(lines);
+    ++revision;
+}
+
+std::uint64_t PrgRevision() { return revision; }
+
 void PrgCodeEntry(const std::string& code) {
     if (prgLine < 1) {
-        PrgLst[0].clear();
+        SetPrgLine(0, "");
         prgLine = 0;
     }
     bEdit = false;
@@ -41,10 +79,8 @@ void PrgCodeEntry(const std::string& code) {
     }
     ++prgLine;
     auto line = static_cast<std::size_t>(prgLine);
-    if (Settings_Vars::bPrgIns) {
-        for (std::size_t i = kLastProgramLine; i > line; --i) PrgLst[i] = std::move(PrgLst[i - 1]);
-    }
-    PrgLst[line] = code;
+    if (Settings_Vars::bPrgIns) InsertPrgLine(line, code);
+    else SetPrgLine(line, code);
     DisplayPrg();
     Calculator::PrintRow(PrgToKeySeq(code), dspLine);
 }

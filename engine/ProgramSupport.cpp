@@ -13,7 +13,38 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+namespace {
+// Exact powers of ten: a whole number of up to 15 digits over one of them
+// is one correctly rounded division, the same double as reading the text.
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The plain parameters of program steps ("3", ".5", "25"): digits with at
+// most one point, no sign, no exponent, at most 15 digits. False for
+// anything else, which is read in full.
+bool plainValue(std::string_view text, double& value) {
+    if (text.empty() || text.size() > 16) return false;
+    std::uint64_t n = 0;
+    std::size_t digits = 0, decimals = 0;
+    bool point = false;
+    for (char c : text) {
+        if (isDigit(c)) {
+            n = n * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15) return false;
+    value = static_cast<double>(n) / kPow10[decimals];
+    return true;
+}
+}  // namespace
+
 double TextValue(std::string_view text) {
+    if (double v = 0.0; plainValue(text, v)) return v;
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';

@@ -25,7 +25,7 @@ void Key4231() {
     }
     bPause = true;
     EndOfEditNeutral();
-    PrintRow("[PSE] →", Global_Methods::DspReg(Stk[1]));
+    ValueRow("[PSE] →", Stk[1]);
 }
 
 void Key4331() {
@@ -37,7 +37,7 @@ void Key4331() {
     } else {
         bPrgMode = false;
         prgLine = 0;
-        PrintRow("[ P/R ] -> OFF", Global_Methods::DspReg(Stk[1]));
+        ValueRow("[ P/R ] -> OFF", Stk[1]);
     }
     EndOfEditNeutral();
 }
@@ -63,9 +63,7 @@ void Key4321() {
 
 void Key4233() {
     KeyedNumberRow();
-    if (bPrgMode) {
-        for (auto& line : PrgLst) line.clear();
-    }
+    if (bPrgMode) ClearPrgLst();
     prgLine = 0;
     EndOfEditing();
     PrintRow("Clear [PRGM]", "");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Calculator.h"
@@ -18,7 +19,7 @@ namespace Calculator {
 namespace {
 namespace GV = Global_Variables;
 
-void XRow(const std::string& key) { PrintRow(key, Global_Methods::DspReg(Stk[1])); }
+void XRow(std::string_view key) { ValueRow(key, Stk[1]); }
 
 // The significant digits of |x| rounded to the digit budget, without point
 // or exponent.

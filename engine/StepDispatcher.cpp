@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/ProgramSupport.h"
 #include "engine/LoopCounters.h"
 #include "engine/NumberEntry.h"
+#include "engine/ProgramMemory.h"
 #include "engine/RunControl.h"
 #include "engine/StackKeys.h"
 #include "functions/FunctionKeys.h"
@@ -186,6 +188,112 @@ void runThreeFields(std::string_view step, std::string_view first, std::string_v
         refuseStep(step, "has no operation.");
     // Any other first field: a step that does nothing.
 }
+// A step decoded once into what the dispatcher does with it, kept until
+// program memory changes. Decoding follows the reading below field for
+// field, so a kept step runs exactly as one read afresh.
+struct Decoded {
+    enum class Kind : std::uint8_t { Op, Digit, Refuse, Nothing } kind = Kind::Nothing;
+    bool setPar = false;   // parVal := par before the operation
+    bool advance = true;   // the pointer moves on afterwards
+    Op op = nullptr;
+    const char* reason = nullptr;  // the refusal, for Kind::Refuse
+    std::string par;               // the parameter, or the digit's text
+};
+
+Decoded decode(std::string_view s) {
+    Decoded d;
+    const std::size_t bar1 = s.find('|');
+    if (bar1 == std::string_view::npos) {
+        std::int64_t code = 0;
+        d.kind = Decoded::Kind::Refuse;
+        if (!codeValue(s, code)) {
+            d.reason = "is not a key code.";
+        } else if (code >= 0 && code <= 9) {
+            d.kind = Decoded::Kind::Digit;
+            d.par = std::string(1, static_cast<char>('0' + code));
+        } else if (const auto& ops = oneFieldOps();
+                   code > 9 && code < static_cast<std::int64_t>(ops.size()) && ops[static_cast<std::size_t>(code)]) {
+            d.kind = Decoded::Kind::Op;
+            d.op = ops[static_cast<std::size_t>(code)];
+        } else {
+            d.reason = "has no operation.";
+        }
+        return d;
+    }
+    const std::size_t bar2 = s.find('|', bar1 + 1);
+    const std::string_view first = s.substr(0, bar1);
+    if (bar2 == std::string_view::npos) {
+        const std::string_view second = s.substr(bar1 + 1);
+        d.setPar = true;
+        d.par = std::string(second);
+        d.kind = Decoded::Kind::Op;
+        if (first == "22" || first == "32") {
+            d.op = first == "22" ? Key22 : Key32;
+            d.advance = false;
+        } else if (first == "44") {
+            d.op = second == "26" ? Key4426 : second == "36" ? Key4436 : Key44;
+        } else if (first == "45") {
+            d.op = second == "26" ? Key4526 : second == "36" ? Key4536 : second == "49" ? Key4549 : Key45;
+        } else if (const auto& ops = shiftedOps(); (first == "42" || first == "43") && ops.contains(s)) {
+            d.op = ops.at(s);
+        } else {
+            d.kind = Decoded::Kind::Refuse;
+            d.reason = "has no operation.";
+        }
+        return d;
+    }
+    if (s.find('|', bar2 + 1) != std::string_view::npos) {
+        d.kind = Decoded::Kind::Refuse;
+        d.reason = "has more than three fields.";
+        d.advance = false;
+        return d;
+    }
+    d.setPar = true;
+    d.par = std::string(s.substr(bar2 + 1));
+    if (const auto& ops = parameterOps(); ops.contains(s.substr(0, bar2))) {
+        d.kind = Decoded::Kind::Op;
+        d.op = ops.at(s.substr(0, bar2));
+    } else if (first == "42" || first == "43" || first == "44" || first == "45" || first == "U") {
+        d.kind = Decoded::Kind::Refuse;
+        d.reason = "has no operation.";
+    }
+    return d;
+}
+
+// The decoded lines, each decoded on its first run after a change.
+struct DecodedProgram {
+    std::uint64_t revision = 0;
+    std::array<bool, kProgramLines> ready{};
+    std::array<Decoded, kProgramLines> lines;
+} decoded;
+
+const Decoded& decodedLine(std::size_t line) {
+    if (decoded.revision != PrgRevision()) {
+        decoded.ready.fill(false);
+        decoded.revision = PrgRevision();
+    }
+    if (!decoded.ready[line]) {
+        decoded.lines[line] = decode(PrgLst[line]);
+        decoded.ready[line] = true;
+    }
+    return decoded.lines[line];
+}
+
+// Runs a kept step. What the step needs is copied out first: SOLVE and ∫
+// run further steps and yield to the event loop, where program memory may
+// change and the kept lines with it.
+void runDecoded(std::size_t line) {
+    const Decoded& d = decodedLine(line);
+    const bool advance = d.advance;
+    if (d.setPar) parVal = d.par;
+    switch (d.kind) {
+    case Decoded::Kind::Op: d.op(); break;
+    case Decoded::Kind::Digit: Key0_9(std::string(d.par)); break;
+    case Decoded::Kind::Refuse: refuseStep(PrgLst[line], d.reason); break;
+    case Decoded::Kind::Nothing: break;
+    }
+    if (advance) prgLine += 1;
+}
 }  // namespace
 
 void ExecuteCommand() {
@@ -202,6 +310,11 @@ void ExecuteCommand() {
         }
         Key4332();
         prgLine += 1;
+        return;
+    }
+
+    if (bPrgCaches) {
+        runDecoded(static_cast<std::size_t>(prgLine));
         return;
     }
 

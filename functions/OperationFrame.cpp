@@ -53,7 +53,7 @@ void TakeEnding(Ending ending, const Operation& op) {
 
 void Succeed(const Operation& op) {
     EndOfEditing();
-    PrintRow(op.keyText, Global_Methods::DspReg(Stk[1]));
+    ValueRow(op.keyText, Stk[1]);
 }
 
 void OneOperand(const Operation& op, const UnaryRoutine& routine) {

@@ -10,6 +10,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
+#include "engine/ProgramMemory.h"
 #include "panels/MemoryContainer.h"
 #include "panels/PanelHooks.h"
 #include "panels/PanelText.h"
@@ -118,34 +119,32 @@ bool MemoryContainer::lbPrg_CellClick(int row, int /*column*/) {
 }
 
 bool MemoryContainer::ProgramItem(const QString& item, int n) {
-    auto& prg = Calculator::PrgLst;
     constexpr int last = Calculator::kProgramLines - 1;
     const bool isLine = n >= 1 && n <= last;
+    const auto line = static_cast<std::size_t>(n);
     if (item == "In") {
         if (!isLine) return true;
         // Inserting would push the step on the last line out of memory: refused
         // as keying a step in insert mode is, and nothing moves.
-        if (!prg[last].empty()) {
+        if (!Calculator::PrgLst[last].empty()) {
             Global_Variables::bError = true;
             Global_Variables::errTitle = "ERROR: Program Memory Overflow";
             Global_Variables::errMsg = "Program Memory Full";
             Global_Methods::ShowErrorMessage();
             return true;
         }
-        for (int i = last; i > n; --i) prg[static_cast<std::size_t>(i)] = prg[static_cast<std::size_t>(i - 1)];
-        prg[static_cast<std::size_t>(n)].clear();
+        Calculator::InsertPrgLine(line, "");
     } else if (item == "De") {
         if (!isLine) return true;
-        for (int i = n; i < last; ++i) prg[static_cast<std::size_t>(i)] = prg[static_cast<std::size_t>(i + 1)];
-        prg[last].clear();
+        Calculator::DeletePrgLine(line);
     } else if (item == "Cl") {
-        if (isLine) prg[static_cast<std::size_t>(n)].clear();
+        if (isLine) Calculator::SetPrgLine(line, "");
     } else if (item == "Lo") {
         Panels::App().memoryLoad();
     } else if (item == "Sa") {
         Panels::App().showSaveDialog({.stk = false, .regs = false, .mtx = false, .prgm = true, .pref = false});
     } else if (item == "Re") {
-        for (std::string& line : prg) line.clear();
+        Calculator::ClearPrgLst();
         Calculator::prgLine = 0;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include "app/MemoryFile.h"
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "numeric/Matrix_Fns.h"
 #include "tests/app/AppFixture.h"
 
@@ -34,9 +35,9 @@ TEST_F(MemoryFileTest, RoundTripGivesTheMemoryBack) {
     Calculator::bFlag[3] = true;
     Calculator::bFlag[8] = true;
     Calculator::bFlag[9] = true;
-    Calculator::PrgLst[0] = "odd top line";
-    Calculator::PrgLst[1] = "42|21|11";
-    Calculator::PrgLst[999] = "43|32";
+    Calculator::SetPrgLine(0, "odd top line");
+    Calculator::SetPrgLine(1, "42|21|11");
+    Calculator::SetPrgLine(999, "43|32");
     Calculator::resultMtx = "C";
     Calculator::Matrix["A"] = matrix22();
     Calculator::Matrix["D"] = DblMatrix();  // empty: not written
@@ -64,7 +65,7 @@ TEST_F(MemoryFileTest, RoundTripGivesTheMemoryBack) {
 
 TEST_F(MemoryFileTest, WrittenMembers) {
     Calculator::Stk[1] = RegStruct::Real(12.5);
-    Calculator::PrgLst[5] = "36";
+    Calculator::SetPrgLine(5, "36");
     const QJsonObject o = QJsonDocument::fromJson(MemoryFile::WriteText()).object();
     EXPECT_EQ(o.value("TYPE").toString(), "MEMORY");
     EXPECT_EQ(o.value("Stk-1").toString(), "r|+1.25E+01|+0.0E+00");

@@ -1,5 +1,6 @@
 #include "app/MenuCommands.h"
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/NumberEntry.h"
@@ -96,7 +97,7 @@ TEST_F(MenuCommandsTest, PasteOverAMatrixGivesANumber) {
 
 TEST_F(MenuCommandsTest, ResetClearsMemoryAndTapeOnly) {
     Calculator::Regs[3] = RegStruct::Real(3);
-    Calculator::PrgLst[1] = "36";
+    Calculator::SetPrgLine(1, "36");
     Settings_Vars::fixMode = "SCI";
     Global_Variables::scrScale = 0.5;
     MenuCommands::Reset();

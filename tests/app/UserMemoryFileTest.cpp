@@ -4,6 +4,7 @@
 
 #include "app/File_Actions.h"
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Settings_Vars.h"
 #include "tests/app/AppFixture.h"
 
@@ -86,7 +87,7 @@ TEST_F(UserMemoryFileTest, TheSaveDialogOpensInTheFolderLastUsed) {
 
 TEST_F(UserMemoryFileTest, SavingWritesTheChosenGroups) {
     Calculator::Matrix["B"] = DblMatrix(1, 1, 2.0);
-    Calculator::PrgLst[3] = "42|21|11";
+    Calculator::SetPrgLine(3, "42|21|11");
     ASSERT_TRUE(File_Actions::SaveMemory(Groups{}));
     EXPECT_EQ(offered, (std::vector<std::string>{"Memory (*.qx9) " + path("Memory.QX9").toStdString()}));
     QJsonObject o = saved();
@@ -110,7 +111,7 @@ TEST_F(UserMemoryFileTest, SavingWritesTheChosenGroups) {
 
     ASSERT_TRUE(File_Actions::SaveMemory(only(false, false, false, false, true)));
     EXPECT_EQ(saved().keys(), (QStringList{"ID", "LOGIC", "SETT", "TYPE"}));
-    Calculator::PrgLst[3].clear();
+    Calculator::SetPrgLine(3, "");
     ASSERT_TRUE(File_Actions::SaveMemory(only(false, false, false, true, false)));
     EXPECT_TRUE(saved().value("PRG").isObject());
     EXPECT_TRUE(saved().value("PRG").toObject().isEmpty());
@@ -120,7 +121,7 @@ TEST_F(UserMemoryFileTest, RoundTrip) {
     Calculator::Stk[1] = RegStruct::Real(-12.5, 2);
     Calculator::Regs[42] = RegStruct::Real(6.02214076e23);
     Calculator::IdxReg = RegStruct::Real(3);
-    Calculator::PrgLst[1] = "42|21|11";
+    Calculator::SetPrgLine(1, "42|21|11");
     Calculator::Matrix["E"] = DblMatrix(2, 1, 0.5);
     Global_Variables::angMode = "RAD";
     Settings_Vars::fixMode = "SCI";
@@ -149,7 +150,7 @@ TEST_F(UserMemoryFileTest, RoundTrip) {
 TEST_F(UserMemoryFileTest, LoadingGroupByGroup) {
     Calculator::Stk[0] = RegStruct::Real(9);
     Calculator::Regs[5] = RegStruct::Real(5);
-    Calculator::PrgLst[10] = "36";
+    Calculator::SetPrgLine(10, "36");
     Calculator::Matrix["A"] = DblMatrix(1, 1, 1.0);
     Calculator::bFlag[2] = true;
     Calculator::resultMtx = "D";
@@ -218,7 +219,7 @@ TEST_F(UserMemoryFileTest, RefusedFiles) {
 }
 
 TEST_F(UserMemoryFileTest, ProgramWithoutRpnLogicLoadsTheRest) {
-    Calculator::PrgLst[1] = "36";
+    Calculator::SetPrgLine(1, "36");
     load(R"({"PRG":{"001":"40"},"STK":{"Stk1":"r|+2.0E+00|"},"SETT":{"FIXM":"ENG"}})");
     EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"Program Not Loaded .\nNot a program with RPN  logic."}));
     EXPECT_EQ(Calculator::PrgLst[1], "36");

@@ -4,6 +4,8 @@
 
 #include "tests/dispatch/DispatchFixture.h"
 
+#include "engine/ProgramMemory.h"
+
 using Calculator::LastFn;
 using Calculator::lblSeq;
 using Calculator::parVal;
@@ -111,7 +113,7 @@ TEST_F(DispatchTest, LeftoverPointBecomesPartOfTheLineNumber) {
 }
 
 TEST_F(DispatchTest, GsbWithALabelStartsTheRun) {
-    Calculator::PrgLst[4] = "42|21|3";
+    Calculator::SetPrgLine(4, "42|21|3");
     Keys("GSB 3");
     EXPECT_EQ(face.prgStarts, 1);
     EXPECT_EQ(Calculator::prgLine, 4);
@@ -125,7 +127,7 @@ TEST_F(DispatchTest, GsbWithAMissingLabelStartsNothing) {
 }
 
 TEST_F(DispatchTest, GtoAndLblStartNoRun) {
-    Calculator::PrgLst[4] = "42|21|3";
+    Calculator::SetPrgLine(4, "42|21|3");
     Keys("GTO 3");
     EXPECT_EQ(Calculator::prgLine, 4);
     Keys("f SST 3");

@@ -2,6 +2,7 @@
 #include "tests/dispatch/DispatchFixture.h"
 
 #include "engine/Global_Methods.h"
+#include "engine/ProgramMemory.h"
 
 using Calculator::LastFn;
 using Calculator::lblSeq;
@@ -84,7 +85,7 @@ TEST_F(DispatchTest, FRclSwitchesUserModeInBothModes) {
 }
 
 TEST_F(DispatchTest, MemShowsTheFreeMemoryOnlyWhileHeld) {
-    Calculator::PrgLst[1] = "36";
+    Calculator::SetPrgLine(1, "36");
     Keys("g");
     Down("RCL");
     ASSERT_EQ(face.numbers.size(), 1u);
@@ -142,7 +143,7 @@ TEST_F(DispatchTest, DottedRegistersAndLabels) {
     SetX(4.0);
     Keys("STO ÷ . 3");
     EXPECT_EQ(Calculator::Regs[13].re, 3.0);
-    Calculator::PrgLst[8] = "42|21|.5";
+    Calculator::SetPrgLine(8, "42|21|.5");
     Keys("GTO . 5");
     EXPECT_EQ(Calculator::prgLine, 8);
 }

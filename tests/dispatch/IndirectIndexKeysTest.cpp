@@ -4,6 +4,8 @@
 
 #include "tests/dispatch/DispatchFixture.h"
 
+#include "engine/ProgramMemory.h"
+
 using Calculator::IdxReg;
 using Calculator::LastFn;
 using Calculator::Regs;
@@ -192,7 +194,7 @@ TEST_F(IndirectKeysTest, FormatFromI) {
 }
 
 TEST_F(IndirectKeysTest, GsbIStartsTheRunGtoIDoesNot) {
-    Calculator::PrgLst[3] = "42|21|2";
+    Calculator::SetPrgLine(3, "42|21|2");
     IdxReg = RegStruct::Real(2.0);
     Keys("GTO I");
     EXPECT_EQ(Calculator::prgLine, 3);

@@ -3,6 +3,7 @@
 #include "tests/dispatch/DispatchFixture.h"
 
 #include "dispatch/KeyActions.h"
+#include "engine/ProgramMemory.h"
 #include "engine/DblMatrix.h"
 
 using Calculator::LastFn;
@@ -33,7 +34,7 @@ TEST_F(LetterKeysTest, LetterAloneGivesItsFunction) {
 }
 
 TEST_F(LetterKeysTest, FRunsFromTheLabel) {
-    Calculator::PrgLst[6] = "42|21|11";
+    Calculator::SetPrgLine(6, "42|21|11");
     Keys("f A");
     EXPECT_EQ(face.prgStarts, 1);
     EXPECT_EQ(Calculator::prgLine, 6);
@@ -48,7 +49,7 @@ TEST_F(LetterKeysTest, RunFromAMissingLabelStartsNothing) {
 
 TEST_F(LetterKeysTest, UserModeSwapsTheKeyAloneAndF) {
     Calculator::bUser = true;
-    Calculator::PrgLst[6] = "42|21|11";
+    Calculator::SetPrgLine(6, "42|21|11");
     SetX(9.0);
     Keys("A");
     EXPECT_EQ(face.prgStarts, 1);

@@ -4,6 +4,8 @@
 
 #include "tests/dispatch/DispatchFixture.h"
 
+#include "engine/ProgramMemory.h"
+
 using Calculator::LastFn;
 using Calculator::lblSeq;
 using Calculator::prgLine;
@@ -19,8 +21,8 @@ TEST_F(DispatchTest, ChsDuringEntryChangesTheNumberBeingKeyed) {
 TEST_F(DispatchTest, TimesAndItsForms) {
     Keys("6 ENTER 7 ×");
     EXPECT_EQ(X(), 42.0);
-    Calculator::PrgLst[1] = "33";
-    Calculator::PrgLst[2] = "34";
+    Calculator::SetPrgLine(1, "33");
+    Calculator::SetPrgLine(2, "34");
     SetX(0.0);
     Keys("g ×");  // x=0 is true: no skip
     EXPECT_EQ(prgLine, 0);
@@ -67,10 +69,10 @@ class SingleStepTest : public DispatchTest {
 protected:
     void SetUp() override {
         DispatchTest::SetUp();
-        Calculator::PrgLst[1] = "2";
-        Calculator::PrgLst[2] = "36";
-        Calculator::PrgLst[3] = "3";
-        Calculator::PrgLst[4] = "40";
+        Calculator::SetPrgLine(1, "2");
+        Calculator::SetPrgLine(2, "36");
+        Calculator::SetPrgLine(3, "3");
+        Calculator::SetPrgLine(4, "40");
     }
 };
 
@@ -99,7 +101,7 @@ TEST_F(SingleStepTest, ProgramModeFromAnEmptyLineStartsAgainAtTheTop) {
 
 TEST_F(SingleStepTest, ProgramModeFromTheLastLineShowsLineZero) {
     Calculator::bPrgMode = true;
-    Calculator::PrgLst[999] = "36";
+    Calculator::SetPrgLine(999, "36");
     prgLine = 999;
     Keys("SST");
     EXPECT_EQ(prgLine, 0);
@@ -198,7 +200,7 @@ TEST_F(DispatchTest, ClearPrefixInRunModeShowsTheMantissaWhileHeld) {
 
 TEST_F(DispatchTest, ClearProgramActsInProgramModeAndStoresNothing) {
     Calculator::bPrgMode = true;
-    Calculator::PrgLst[1] = "36";
+    Calculator::SetPrgLine(1, "36");
     prgLine = 1;
     Keys("f R↓");
     EXPECT_EQ(Line(1), "");

@@ -2,11 +2,16 @@
 // two procedures that end number entry.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/Settings_Vars.h"
@@ -38,7 +43,7 @@ TEST_F(DisplayLineTest, ProgramLines) {
     for (const auto& [step, text] : cases) {
         SCOPED_TRACE(step);
         EXPECT_EQ(StepDisplayText(step), text);
-        PrgLst[7] = step;
+        SetPrgLine(7, step);
         prgLine = 7;
         DisplayPrg();
         EXPECT_EQ(dspLine, " 007" + text);
@@ -46,7 +51,7 @@ TEST_F(DisplayLineTest, ProgramLines) {
 }
 
 TEST_F(DisplayLineTest, ProgramLineNumbersAndEmptyLines) {
-    PrgLst[2] = "36";
+    SetPrgLine(2, "36");
     const std::pair<std::int64_t, std::string> cases[] = {
         {0, " 000"}, {2, " 002-    36"}, {3, " 003"}, {999, " 999"}, {1000, " 000"}, {-1, " 000"},
     };
@@ -89,7 +94,7 @@ TEST_F(DisplayLineTest, EndOfEntryKeepsOnlyTheSigmaPlusMarker) {
 
 TEST_F(DisplayLineTest, EndOfEntryShowsTheProgramLineInProgramMode) {
     bPrgMode = true;
-    PrgLst[4] = "43|11";
+    SetPrgLine(4, "43|11");
     prgLine = 4;
     EndOfEditing();
     EXPECT_EQ(dspLine, " 004- 43 11");
@@ -195,5 +200,49 @@ TEST_F(DisplayXTest, DescriptorText) {
     Stk[1] = RegStruct::Descriptor('C', 1, 1);
     EndOfEditing();
     EXPECT_EQ(dspLine, "C 0, 0");
+}
+
+// A row left unbuilt with printing off must leave the calculator as the
+// value's text would have: the same flag 9 and display format, for every
+// kind of number, digit budget and format.
+TEST_F(DisplayLineTest, ValueTextEffectsMatchTheValueText) {
+    std::vector<double> values = {0.0, -0.0, 1.0, 9.99e99, 9.9999999994e99, 9.9999999995e99,
+                                  9.999999999999999e99, 1e100, -1e100, 1.5e300,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(), 5e-324};
+    std::mt19937_64 rng(99);
+    for (int i = 0; i < 3000; ++i) {
+        values.push_back(std::bit_cast<double>(rng()));
+        values.push_back(9.99e99 + static_cast<double>(rng() % 1000000) * 1e92);
+    }
+    const char* modes[] = {"FIX", "SCI", "ENG", "ALL", "", "fix"};
+    std::size_t mismatches = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        RegStruct cell = RegStruct::Real(values[i]);
+        cell.im = values[(i * 7 + 3) % values.size()];
+        const std::string mode = modes[i % std::size(modes)];
+        const bool complex = i % 3 == 0;
+        for (std::int64_t digits = 9; digits <= 17; ++digits) {
+            auto state = [&](auto apply) {
+                bFlag.fill(false);
+                bFlag[8] = complex;
+                Settings_Vars::fixMode = mode;
+                Settings_Vars::nDigits = digits;
+                apply();
+                return std::make_pair(bFlag[9], Settings_Vars::fixMode);
+            };
+            const auto byText = state([&] { (void)Global_Methods::DspReg(cell); });
+            const auto byEffects = state([&] { ValueTextEffects(cell); });
+            if (byText != byEffects && ++mismatches <= 10)
+                ADD_FAILURE() << std::hexfloat << cell.re << " " << cell.im << " " << mode << " " << digits;
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+    // A descriptor's text decides nothing.
+    bFlag.fill(false);
+    Settings_Vars::fixMode = "odd";
+    ValueTextEffects(RegStruct::Descriptor('A', 0, 0));
+    EXPECT_EQ(Settings_Vars::fixMode, "odd");
 }
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Global_Variables.h"
 #include "engine/Labels.h"
 #include "tests/support/CoreFixture.h"
@@ -11,7 +15,7 @@ using namespace Calculator;
 namespace GV = Global_Variables;
 
 namespace {
-void put(std::size_t line, const std::string& step) { PrgLst[line] = step; }
+void put(std::size_t line, const std::string& step) { SetPrgLine(line, step); }
 }  // namespace
 
 class LabelTest : public CoreTest {
@@ -45,6 +49,48 @@ TEST_F(LabelTest, SearchFromTheLastLineLooksAtEveryLine) {
     put(1, "42|21|.5");
     prgLine = 500;
     EXPECT_EQ(FetchLabel(".5"), 1);
+}
+
+// The branch targets are kept between searches; every change of program
+// memory must show in the next search, and the kept answer must be the one
+// a search line by line gives, from every line.
+TEST_F(LabelTest, KeptLabelLinesFollowEveryChangeOfTheProgram) {
+    put(10, "42|21|11");
+    prgLine = 1;
+    EXPECT_EQ(FetchLabel("11"), 10);
+    InsertPrgLine(3, "36");
+    EXPECT_EQ(FetchLabel("11"), 11);
+    DeletePrgLine(1);
+    DeletePrgLine(1);
+    EXPECT_EQ(FetchLabel("11"), 9);
+    SetPrgLine(9, "42|21|12");
+    EXPECT_EQ(FetchLabel("11"), -1);
+    EXPECT_EQ(FetchLabel("12"), 9);
+    std::array<std::string, kProgramLines> loaded{};
+    loaded[0] = "42|21|12";
+    LoadPrgLst(loaded);
+    EXPECT_EQ(FetchLabel("12"), 0);
+    ClearPrgLst();
+    EXPECT_EQ(FetchLabel("12"), -1);
+
+    const char* labels[] = {"1", "2", ".3", "11", "15", "25"};
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20; ++round) {
+        ClearPrgLst();
+        for (int k = 0; k < 12; ++k)
+            put(rng() % kProgramLines, std::string("42|21|") + labels[rng() % std::size(labels)]);
+        put(rng() % kProgramLines, "42|21|1|2");
+        for (std::int64_t from : {-1, 0, 1, 2, 500, 998, 999, 1000}) {
+            for (const char* label : labels) {
+                prgLine = from;
+                bPrgCaches = false;
+                const std::int64_t scanned = FetchLabel(label);
+                bPrgCaches = true;
+                EXPECT_EQ(FetchLabel(label), scanned) << label << " from " << from;
+                EXPECT_EQ(prgLine, from);
+            }
+        }
+    }
 }
 
 TEST_F(LabelTest, LabelMustMatchTheWholeStep) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/NumberEntry.h"
@@ -361,9 +362,9 @@ TEST_F(NumberEntryTest, BackArrowClearsOverflowFirst) {
 
 TEST_F(NumberEntryTest, BackArrowInProgramModeDeletesTheLine) {
     bPrgMode = true;
-    PrgLst[1] = "1";
-    PrgLst[2] = "36";
-    PrgLst[999] = "40";
+    SetPrgLine(1, "1");
+    SetPrgLine(2, "36");
+    SetPrgLine(999, "40");
     prgLine = 1;
     Press("BS");
     EXPECT_EQ(prgLine, 0);

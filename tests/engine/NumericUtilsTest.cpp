@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/DecimalPattern.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "tests/support/CoreFixture.h"
@@ -50,6 +53,54 @@ TEST_F(NumericUtilsTest, IntegerPart) {
     EXPECT_EQ(intPart(kInf), kInf);
     EXPECT_TRUE(std::isnan(intPart(kNaN)));
     EXPECT_FALSE(Global_Variables::bError);
+}
+
+// The integer part through the decimal digits alone: the snap to 11
+// significant digits, then the floor. intPart skips the digits where they
+// cannot change the answer and must agree with this to the last bit.
+double intPartByDigits(double x) {
+    if (!std::isfinite(x)) return x;
+    const double a = std::fabs(x);
+    const double t =
+        std::floor(a < 1e10 ? DecimalPattern::Value(DecimalPattern::Scientific(a, 10)) : a);
+    return x < 0.0 ? -t : (x > 0.0 ? t : 0.0);
+}
+
+TEST_F(NumericUtilsTest, IntegerPartAgreesWithTheDecimalDigitsEverywhere) {
+    std::vector<double> values = {
+        2.99999999999,  2.999999999995, 2.9999999999949, 0.999999999995, 0.99999999999499,
+        0.9999999999949, 9999999999.95, 9999999999.949,  9999999999.99, 9999999999.999998,
+        1e10,           99999.99999,    99999.999995,    99999.9999949, 5e-324,
+        1e-300,         0.5,            1.0,             7.0,           123.45,
+        4503599627370495.5,              std::nextafter(3.0, 0.0),       std::nextafter(1e10, 0.0),
+    };
+    std::mt19937_64 rng(20261226);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 40000; ++i) {
+        // Any bit pattern that is a number.
+        const double bits = std::bit_cast<double>(rng());
+        if (std::isfinite(bits)) values.push_back(bits);
+        // Values of every size up to beyond the snap's range.
+        values.push_back(unit(rng) * std::pow(10.0, static_cast<int>(rng() % 16) - 4));
+        // Just below and above a whole number, where the snap decides.
+        const double n = std::floor(unit(rng) * std::pow(10.0, static_cast<int>(rng() % 11)));
+        const double near = (n + 1.0) * std::pow(10.0, -static_cast<double>(rng() % 14 + 3));
+        values.push_back(n + 1.0 - near);
+        values.push_back(n + near);
+        double below = n + 1.0;
+        for (int k = 0; k < 3; ++k) values.push_back(below = std::nextafter(below, 0.0));
+        // Numbers as keyed: a whole number of hundred-thousandths.
+        values.push_back(static_cast<double>(rng() % 10000000000ULL) / 100000.0);
+    }
+    std::size_t mismatches = 0;
+    for (double v : values) {
+        for (double x : {v, -v}) {
+            if (std::bit_cast<std::uint64_t>(intPart(x)) != std::bit_cast<std::uint64_t>(intPartByDigits(x))) {
+                if (++mismatches <= 10) ADD_FAILURE() << std::hexfloat << x;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
 }
 
 TEST_F(NumericUtilsTest, FractionPartUsesTheValueItself) {

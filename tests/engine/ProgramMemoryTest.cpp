@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -30,7 +31,7 @@ TEST_F(ProgramMemoryTest, FirstStepGoesToLineOneFromTheTopOrFromLoad) {
     for (std::int64_t start : {std::int64_t{-1}, std::int64_t{0}}) {
         InitMemory();
         prgLine = start;
-        PrgLst[0] = "junk";
+        SetPrgLine(0, "junk");
         PrgCodeEntry("36");
         EXPECT_EQ(prgLine, 1);
         EXPECT_EQ(PrgLst[1], "36");
@@ -39,7 +40,7 @@ TEST_F(ProgramMemoryTest, FirstStepGoesToLineOneFromTheTopOrFromLoad) {
 }
 
 TEST_F(ProgramMemoryTest, InsertMovesLaterLinesDown) {
-    for (int i = 1; i <= 8; ++i) PrgLst[static_cast<std::size_t>(i)] = std::to_string(i);
+    for (int i = 1; i <= 8; ++i) SetPrgLine(static_cast<std::size_t>(i), std::to_string(i));
     prgLine = 5;
     PrgCodeEntry("43|20");
     EXPECT_EQ(prgLine, 6);
@@ -53,7 +54,7 @@ TEST_F(ProgramMemoryTest, InsertMovesLaterLinesDown) {
 
 TEST_F(ProgramMemoryTest, OverwriteReplacesTheNextLine) {
     Settings_Vars::bPrgIns = false;
-    for (int i = 1; i <= 8; ++i) PrgLst[static_cast<std::size_t>(i)] = std::to_string(i);
+    for (int i = 1; i <= 8; ++i) SetPrgLine(static_cast<std::size_t>(i), std::to_string(i));
     prgLine = 5;
     PrgCodeEntry("40");
     EXPECT_EQ(prgLine, 6);
@@ -105,7 +106,7 @@ TEST_F(ProgramMemoryTest, PointerBeyondMemoryIsRefusedWithoutIndexing) {
 
 TEST_F(ProgramMemoryTest, InsertNeverPushesTheLastStepOut) {
     // Every line from 1 to 999 holds a step: memory is full.
-    for (int i = 1; i <= 999; ++i) PrgLst[static_cast<std::size_t>(i)] = std::to_string(i % 10);
+    for (int i = 1; i <= 999; ++i) SetPrgLine(static_cast<std::size_t>(i), std::to_string(i % 10));
     auto before = PrgLst;
     GV::bPrint = true;
     bEdit = true;
@@ -128,7 +129,7 @@ TEST_F(ProgramMemoryTest, InsertNeverPushesTheLastStepOut) {
 }
 
 TEST_F(ProgramMemoryTest, InsertWithOnlyTheLastLineHoldingAStep) {
-    PrgLst[999] = "43|32";
+    SetPrgLine(999, "43|32");
     prgLine = 0;
     PrgCodeEntry("1");
     EXPECT_TRUE(GV::bError);
@@ -150,4 +151,42 @@ TEST_F(ProgramMemoryTest, KeyedProgramIsFoundAndCounted) {
     EXPECT_EQ(PrgLst[5], "2");
     EXPECT_EQ(PrgLst[9], "43|32");
     EXPECT_EQ(PrgLst[1], "42|21|11");
+}
+
+// Every write moves the revision on, so what is derived from the steps is
+// rebuilt; a line outside memory changes nothing.
+TEST_F(ProgramMemoryTest, EveryWriteGoesThroughTheStoreAndMovesTheRevision) {
+    for (int i = 1; i <= 999; ++i) SetPrgLine(static_cast<std::size_t>(i), std::to_string(i));
+    struct Case {
+        const char* name;
+        void (*write)();
+        int line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"set", [] { SetPrgLine(5, "36"); }, 5, "36"},
+        {"insert", [] { InsertPrgLine(5, "40"); }, 6, "5"},
+        {"insert drops the last", [] { InsertPrgLine(5, "40"); }, 999, "998"},
+        {"insert on the last", [] { InsertPrgLine(999, "40"); }, 999, "40"},
+        {"delete", [] { DeletePrgLine(5); }, 5, "6"},
+        {"delete empties the last", [] { DeletePrgLine(5); }, 999, ""},
+        {"delete the last", [] { DeletePrgLine(999); }, 998, "998"},
+        {"clear", [] { ClearPrgLst(); }, 7, ""},
+        {"load", [] { std::array<std::string, kProgramLines> p{}; p[7] = "20"; LoadPrgLst(p); }, 7, "20"},
+    };
+    const auto original = PrgLst;
+    for (const auto& c : cases) {
+        LoadPrgLst(original);
+        const auto before = PrgRevision();
+        c.write();
+        EXPECT_NE(PrgRevision(), before) << c.name;
+        EXPECT_EQ(PrgLst[static_cast<std::size_t>(c.line)], c.expected) << c.name;
+    }
+    LoadPrgLst(original);
+    const auto before = PrgRevision();
+    SetPrgLine(1000, "36");
+    InsertPrgLine(1000, "36");
+    DeletePrgLine(1000);
+    EXPECT_EQ(PrgLst, original);
+    EXPECT_EQ(PrgRevision(), before);
 }

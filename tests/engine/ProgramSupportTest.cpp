@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "engine/Calculator.h"
 #include "engine/ProgramSupport.h"
@@ -25,6 +29,26 @@ TEST(ProgramSupportTest, TextValueReadsALeadingNumber) {
                           Case{"1e-999", 0}}) {
         EXPECT_EQ(TextValue(c.text), c.value) << c.text;
     }
+}
+
+// Short parameters are read without the general reader; the value must be
+// the double the decimal text stands for, to the last bit.
+TEST(ProgramSupportTest, TextValueOfPlainDigitsIsTheCorrectlyRoundedNumber) {
+    std::mt19937_64 rng(5);
+    std::size_t mismatches = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        const std::size_t length = 1 + rng() % 17;
+        const std::size_t point = rng() % (length + 3);  // often no point
+        for (std::size_t k = 0; k < length; ++k) text += k == point ? '.' : static_cast<char>('0' + rng() % 10);
+        double want = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), want);
+        if (text == ".") want = 0.0;
+        if (std::bit_cast<std::uint64_t>(TextValue(text)) != std::bit_cast<std::uint64_t>(want) &&
+            ++mismatches <= 10)
+            ADD_FAILURE() << text;
+    }
+    EXPECT_EQ(mismatches, 0u);
 }
 
 TEST(ProgramSupportTest, TextIntTruncatesAndSaturates) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Global_Variables.h"
 #include "engine/RunControl.h"
 #include "engine/Settings_Vars.h"
@@ -16,7 +17,7 @@ using Row = std::pair<std::string, std::string>;
 class RunControlTest : public CoreTest {
 protected:
     void fillLines(int last) {
-        for (int i = 1; i <= last; ++i) PrgLst[static_cast<std::size_t>(i)] = "36";
+        for (int i = 1; i <= last; ++i) SetPrgLine(static_cast<std::size_t>(i), "36");
     }
 };
 
@@ -85,7 +86,7 @@ TEST_F(RunControlTest, BackStep) {
     EXPECT_EQ(prgLine, 0);
     EXPECT_EQ(tape.rows.back(), (Row{"[ BST ] ", ""}));
     // The last step line is found even with gaps and a step on line 999.
-    PrgLst[999] = "40";
+    SetPrgLine(999, "40");
     prgLine = 0;
     Key4321();
     EXPECT_EQ(prgLine, 999);

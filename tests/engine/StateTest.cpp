@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "tests/support/CoreFixture.h"
@@ -48,7 +49,7 @@ TEST_F(StackTest, InitMemoryResetsButKeepsModes) {
     LastFn = "36";
     Regs[42] = RegStruct::Real(5);
     bFlag[8] = true;
-    PrgLst[3] = "36";
+    SetPrgLine(3, "36");
     GsbRtn.push_back(7);
     Matrix["A"] = DblMatrix(2, 2);
     resultMtx = "C";

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Global_Methods.h"
 #include "engine/NumberEntry.h"
 #include "engine/StackKeys.h"
@@ -143,7 +144,7 @@ TEST_F(DisplayMenuTest, DismissingChangesNothing) {
 }
 
 TEST_F(DisplayMenuTest, InProgramModeTheItemsWorkOnXAndShowTheLine) {
-    Calculator::PrgLst[1] = "36";
+    Calculator::SetPrgLine(1, "36");
     Calculator::prgLine = 1;
     Calculator::bPrgMode = true;
     SetX(7);

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/NumberEntry.h"
@@ -40,7 +41,7 @@ protected:
         for (int i = 0; i < 100; ++i) Calculator::Regs[static_cast<std::size_t>(i)] = RegStruct::Real(i);
     }
     static void NumberProgram() {
-        for (int i = 1; i < 1000; ++i) Calculator::PrgLst[static_cast<std::size_t>(i)] = std::to_string(i);
+        for (int i = 1; i < 1000; ++i) Calculator::SetPrgLine(static_cast<std::size_t>(i), std::to_string(i));
     }
     static void KeyNumber(const char* digits) {
         for (const char* d = digits; *d; ++d) Calculator::Key0_9(std::string(1, *d));
@@ -233,7 +234,7 @@ TEST_F(MemoryMenuTest, WhileAMatrixIsShownAClickOpensNoMenuButEndsEntry) {
 // --- Program list -----------------------------------------------------------
 
 TEST_F(MemoryMenuTest, AClickMovesTheCurrentLineEvenWhenDismissed) {
-    Calculator::PrgLst[3] = "36";
+    Calculator::SetPrgLine(3, "36");
     OnProgram(3, "");
     EXPECT_EQ(Calculator::prgLine, 3);
     EXPECT_TRUE(refreshing.numbers.empty());  // run mode: the display keeps X
@@ -247,7 +248,7 @@ TEST_F(MemoryMenuTest, AClickMovesTheCurrentLineEvenWhenDismissed) {
 
 TEST_F(MemoryMenuTest, InProgramModeTheDisplayShowsTheClickedLineAtOnce) {
     Calculator::bPrgMode = true;
-    Calculator::PrgLst[4] = "36";
+    Calculator::SetPrgLine(4, "36");
     OnProgram(4, "");
     ASSERT_EQ(refreshing.numbers.size(), 1u);
     Calculator::DisplayPrg();
@@ -264,7 +265,7 @@ TEST_F(MemoryMenuTest, TheLogicModeRowOffersOnlyTheFileItemsAndReset) {
 
 TEST_F(MemoryMenuTest, InsertAndDeleteLinesMoveTheLinesBelow) {
     NumberProgram();
-    Calculator::PrgLst[999].clear();
+    Calculator::SetPrgLine(999, "");
     OnProgram(1, "Insert Line");
     EXPECT_EQ(Calculator::PrgLst[1], "");
     for (int i = 2; i < 1000; ++i) EXPECT_EQ(Calculator::PrgLst[static_cast<std::size_t>(i)], std::to_string(i - 1));
@@ -314,7 +315,7 @@ TEST_F(MemoryMenuTest, ClearLineEmptiesOnlyThatLine) {
 
 TEST_F(MemoryMenuTest, ResetProgramEmptiesEveryLineAndGoesToTheTop) {
     NumberProgram();
-    Calculator::PrgLst[0] = "42|26";
+    Calculator::SetPrgLine(0, "42|26");
     Calculator::GsbRtn = {4};
     OnProgram(7, "Reset Program");
     for (const std::string& line : Calculator::PrgLst) EXPECT_EQ(line, "");

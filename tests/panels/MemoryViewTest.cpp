@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Global_Methods.h"
 #include "engine/ProgramListing.h"
 #include "engine/Settings_Vars.h"
@@ -59,10 +60,10 @@ TEST_F(MemoryViewTest, KeyCodeTextOfAProgramLine) {
         {"|44|1", "    44 1"},    {"1|2|3|4", ""},         {"", ""},
     };
     for (const auto& [step, text] : cases) {
-        Calculator::PrgLst[5] = step;
+        Calculator::SetPrgLine(5, step);
         EXPECT_EQ(MemoryContainer::PrgmDisplay(5), text) << step;
     }
-    Calculator::PrgLst[0] = "36";
+    Calculator::SetPrgLine(0, "36");
     EXPECT_EQ(MemoryContainer::PrgmDisplay(-4), "      36");
     EXPECT_EQ(MemoryContainer::PrgmDisplay(1000), "      36");
 }
@@ -122,8 +123,8 @@ TEST_F(MemoryViewTest, TickingAFlagBoxSetsTheFlag) {
 }
 
 TEST_F(MemoryViewTest, RefreshListsTheProgram) {
-    Calculator::PrgLst[1] = "42|21|11";
-    Calculator::PrgLst[2] = "36";
+    Calculator::SetPrgLine(1, "42|21|11");
+    Calculator::SetPrgLine(2, "36");
     view.UpdValues();
     EXPECT_EQ(Cell(view.lbPrg(), 0, 0), "Logic Mode →");
     EXPECT_EQ(Cell(view.lbPrg(), 0, 1), "RPN");
@@ -136,7 +137,7 @@ TEST_F(MemoryViewTest, RefreshListsTheProgram) {
     EXPECT_EQ(view.lbPrg()->rowCount(), 1000);
 
     for (const auto& [line0, mode] : {std::pair{"42|26", "ALG"}, {"", "RPN"}, {"42|26|", "RPN"}}) {
-        Calculator::PrgLst[0] = line0;
+        Calculator::SetPrgLine(0, line0);
         view.UpdValues();
         EXPECT_EQ(Cell(view.lbPrg(), 0, 1), mode) << line0;
     }
@@ -310,14 +311,14 @@ struct RowWatch {
 };
 
 TEST_F(MemoryViewTest, ARefreshRewritesOnlyTheRowsThatChanged) {
-    for (std::size_t n = 1; n < 1000; ++n) Calculator::PrgLst[n] = n % 2 ? "42|21|11" : "44|1";
+    for (std::size_t n = 1; n < 1000; ++n) Calculator::SetPrgLine(n, n % 2 ? "42|21|11" : "44|1");
     for (std::size_t n = 0; n < 100; ++n) Calculator::Regs[n] = RegStruct::Real(static_cast<double>(n));
     view.UpdValues();
 
     RowWatch program(view.lbPrg());
     RowWatch registers(view.lbReg());
     RowWatch stack(view.lbStk());
-    Calculator::PrgLst[500] = "36";
+    Calculator::SetPrgLine(500, "36");
     Calculator::Regs[7] = RegStruct::Real(-7);
     Calculator::Stk[1] = RegStruct::Real(9);
     view.UpdValues();
@@ -350,11 +351,11 @@ TEST_F(MemoryViewTest, AMatrixOfANewShapeShowsItsPositions) {
 }
 
 TEST_F(PanelTest, TheProgramRowsAreMadeWhenTheViewIsFirstShown) {
-    Calculator::PrgLst[3] = "36";
+    Calculator::SetPrgLine(3, "36");
     MemoryContainer hidden;
     hidden.Event_Open();
     EXPECT_EQ(hidden.lbPrg()->rowCount(), 0);
-    Calculator::PrgLst[4] = "44|1";
+    Calculator::SetPrgLine(4, "44|1");
     hidden.show();
     ASSERT_EQ(hidden.lbPrg()->rowCount(), 1000);
     EXPECT_EQ(hidden.lbPrg()->item(0, 0)->text(), "Logic Mode →");
@@ -385,8 +386,8 @@ void ExpectWholeOrElided(const QString& shown, const QString& whole) {
 TEST_F(MemoryViewTest, NoControlShowsACutTextThatReadsAsAnother) {
     Calculator::bFlag[8] = true;
     Calculator::IdxReg = RegStruct::Real(12345678.891, -7654321.5);
-    Calculator::PrgLst[2] = "42|16|1";
-    Calculator::PrgLst[999] = "42|21|11";
+    Calculator::SetPrgLine(2, "42|16|1");
+    Calculator::SetPrgLine(999, "42|21|11");
     DblMatrix a(10, 10, 1.0);
     Calculator::Matrix["A"] = a;
     for (const int W : {600, 850}) {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
 #include "engine/NumberEntry.h"
@@ -328,7 +329,7 @@ TEST_F(TapeTest, PrintEndsAKeyedNumberAndPrintsX) {
 
 TEST_F(TapeTest, PrintInProgramModeTapesTheProgramLineAndLeavesEntry) {
     Calculator::bPrgMode = true;
-    Calculator::PrgLst[1] = "36";
+    Calculator::SetPrgLine(1, "36");
     Calculator::prgLine = 1;
     Calculator::DisplayPrg();
     Calculator::bEdit = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
@@ -17,7 +18,7 @@ using Global_Variables::bError;
 namespace {
 class DispatcherTest : public CoreTest {
 protected:
-    void line(std::int64_t n, const std::string& step) { PrgLst[static_cast<std::size_t>(n)] = step; }
+    void line(std::int64_t n, const std::string& step) { SetPrgLine(static_cast<std::size_t>(n), step); }
     void runAt(std::int64_t n) {
         prgLine = n;
         ExecuteCommand();
@@ -223,8 +224,8 @@ TEST_F(DispatcherTest, EveryStepOfTheGrammarReachesAnOperation) {
         for (const auto& param : *h.params) steps.push_back(std::string(h.head) + "|" + param);
     for (const auto& s : steps) {
         ResetCore();
-        PrgLst[1] = "42|21|1";  // a function for SOLVE and ∫
-        PrgLst[2] = "43|32";
+        SetPrgLine(1, "42|21|1");  // a function for SOLVE and ∫
+        SetPrgLine(2, "43|32");
         line(10, s);
         runAt(10);
         EXPECT_NE(Global_Variables::errTitle, "ERROR: Program step") << s << ": " << Global_Variables::errMsg;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/EvalFn.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
@@ -17,8 +18,8 @@ class EvalFnTest : public CoreTest {};
 
 TEST_F(EvalFnTest, SetsTheRealPartsOnlyAndEndsAfterTheEntryLine) {
     // LBL A on line 5, then RTN: f(x) = x.
-    PrgLst[5] = "42|21|11";
-    PrgLst[6] = "43|32";
+    SetPrgLine(5, "42|21|11");
+    SetPrgLine(6, "43|32");
     bFlag[8] = true;
     Stk[0] = RegStruct::Real(9.0, 9.5);
     for (int i = 1; i <= 4; ++i) Stk[static_cast<std::size_t>(i)] = RegStruct::Real(i, 0.25 * i);
@@ -68,8 +69,8 @@ TEST_F(EvalFnTest, KeyboardIntegralBlinksAtPassesSevenAndThirteen) {
 }
 
 TEST_F(EvalFnTest, MatrixDescriptorsKeepTheirCounts) {
-    PrgLst[1] = "42|21|11";
-    PrgLst[2] = "43|32";
+    SetPrgLine(1, "42|21|11");
+    SetPrgLine(2, "43|32");
     Matrix["A"] = DblMatrix(2, 3);
     Stk[4] = RegStruct::Descriptor('A', 2, 3);
     Stk[3] = RegStruct::Descriptor('A', 2, 3);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/EvalFn.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
@@ -155,12 +156,12 @@ TEST_F(IntegratorTest, LastXHoldsTheFunctionsXAtTheLastInteriorPoint) {
 }
 
 TEST_F(IntegratorTest, AcceptsSolveInItsFunctionWhichSolveRefuses) {
-    PrgLst[5] = "42|21|11";
-    PrgLst[6] = "3";
-    PrgLst[7] = "42|10|12";
-    PrgLst[8] = "43|32";
-    PrgLst[9] = "42|21|12";
-    PrgLst[10] = "43|32";
+    SetPrgLine(5, "42|21|11");
+    SetPrgLine(6, "3");
+    SetPrgLine(7, "42|10|12");
+    SetPrgLine(8, "43|32");
+    SetPrgLine(9, "42|21|12");
+    SetPrgLine(10, "43|32");
     limits(0.0, 1.0);
     integrate("11");
     EXPECT_NE(errMsg, "Recursive at line →007");

@@ -98,10 +98,10 @@ TEST_F(ProgramsTest, NestedSubroutinesReturnToTheirCallers) {
 TEST_F(ProgramsTest, ConditionalSkipOnTheLastLines) {
     // LBL A on line 996, 5, then x=0 on line 998 and 7 on line 999: X ≠ 0
     // skips the last line and the run ends past the end of memory.
-    PrgLst[996] = "42|21|11";
-    PrgLst[997] = "5";
-    PrgLst[998] = "43|20";
-    PrgLst[999] = "7";
+    SetPrgLine(996, "42|21|11");
+    SetPrgLine(997, "5");
+    SetPrgLine(998, "43|20");
+    SetPrgLine(999, "7");
     ProgramRun r = RunFromLabel("11");
     EXPECT_FALSE(bError) << errMsg;
     EXPECT_EQ(Stk[1].re, 5.0);
@@ -111,12 +111,12 @@ TEST_F(ProgramsTest, ConditionalSkipOnTheLastLines) {
     EXPECT_EQ(prgLine, 0);
 
     // A false test on line 999 itself moves the pointer past memory too.
-    PrgLst[998] = "43|35";  // CLx: X = 0, so the x=0 test below holds
-    PrgLst[999] = "43|20";
+    SetPrgLine(998, "43|35");  // CLx: X = 0, so the x=0 test below holds
+    SetPrgLine(999, "43|20");
     RunFromLabel("11");
     EXPECT_FALSE(bError) << errMsg;
     EXPECT_EQ(Stk[1].re, 0.0);
-    PrgLst[998] = "5";
+    SetPrgLine(998, "5");
     RunFromLabel("11");
     EXPECT_FALSE(bError) << errMsg;
     EXPECT_GT(prgLine, 999);

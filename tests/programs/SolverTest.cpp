@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/EvalFn.h"
 #include "engine/Global_Variables.h"
 #include "engine/StepDispatcher.h"
@@ -147,12 +148,12 @@ TEST_F(SolverTest, FrontRefusals) {
 
 TEST_F(SolverTest, OwnStepInTheFunctionIsRefusedAsRecursive) {
     // LBL A on line 5, SOLVE B on line 7; ∫ accepts the same function.
-    PrgLst[5] = "42|21|11";
-    PrgLst[6] = "3";
-    PrgLst[7] = "42|10|12";
-    PrgLst[8] = "43|32";
-    PrgLst[9] = "42|21|12";
-    PrgLst[10] = "43|32";
+    SetPrgLine(5, "42|21|11");
+    SetPrgLine(6, "3");
+    SetPrgLine(7, "42|10|12");
+    SetPrgLine(8, "43|32");
+    SetPrgLine(9, "42|21|12");
+    SetPrgLine(10, "43|32");
     estimates(1, 2);
     solve("11");
     EXPECT_TRUE(bError);

@@ -1,3 +1,4 @@
+#include "engine/ProgramMemory.h"
 #include "registers/RegisterKeys.h"
 #include "tests/registers/RegisterFixture.h"
 
@@ -126,7 +127,7 @@ TEST_F(ExchangeClearTest, ClearRegisters) {
     Regs[9] = RegStruct::Descriptor('A', 1, 1);
     IdxReg = RegStruct::Descriptor('B', 1, 1);
     Put("A", 1, 1, {6});
-    PrgLst[1] = "36";
+    SetPrgLine(1, "36");
     bFlag[2] = true;
     Keying(4);
     SetStack(4, 5, 6, 7);

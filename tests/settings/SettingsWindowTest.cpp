@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/Calculator.h"
+#include "engine/ProgramMemory.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
@@ -322,7 +323,7 @@ TEST_F(SettingsWindowTest, NumberChoicesRedrawTheDisplayLine) {
 
 TEST_F(SettingsWindowTest, ProgramModeKeepsShowingTheProgramLine) {
     Calculator::bPrgMode = true;
-    Calculator::PrgLst[1] = "36";
+    Calculator::SetPrgLine(1, "36");
     Calculator::prgLine = 1;
     Calculator::DisplayPrg();
     const std::string programLine = Calculator::dspLine;

@@ -3,16 +3,17 @@
 #include "engine/Calculator.h"
 #include "engine/Global_Variables.h"
 #include "engine/Labels.h"
+#include "engine/ProgramMemory.h"
 #include "engine/StepDispatcher.h"
 
 using namespace Calculator;
 
 void EnterProgram(const std::vector<std::string>& steps) {
-    for (auto& line : PrgLst) line.clear();
+    ClearPrgLst();
     std::int64_t n = 1;
     for (const auto& s : steps) {
         if (n >= kProgramLines) break;
-        PrgLst[static_cast<std::size_t>(n++)] = s;
+        SetPrgLine(static_cast<std::size_t>(n++), s);
     }
     bPrgMode = false;
     prgLine = 0;
