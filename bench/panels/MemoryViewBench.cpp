@@ -9,6 +9,7 @@
 
 #include "engine/Calculator.h"
 #include "engine/Global_Variables.h"
+#include "engine/ProgramMemory.h"
 #include "engine/Settings_Vars.h"
 #include "panels/MemoryContainer.h"
 
@@ -20,7 +21,7 @@ void FullMemory() {
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
     const char* steps[] = {"42|21|11", "44|1", "36", "5", "22|11", "42|7|4", "U|44|11", "30", "43|32"};
-    for (std::size_t n = 1; n < Calculator::PrgLst.size(); ++n) Calculator::PrgLst[n] = steps[n % 9];
+    for (std::size_t n = 1; n < Calculator::PrgLst.size(); ++n) Calculator::SetPrgLine(n, steps[n % 9]);
     for (std::size_t n = 0; n < Calculator::Regs.size(); ++n)
         Calculator::Regs[n] = RegStruct::Real(1234.5678 * static_cast<double>(n) - 40000.0);
     for (const char* letter : {"A", "B", "C", "D", "E"}) {
@@ -62,7 +63,7 @@ void BM_RefreshAfterAStore(benchmark::State& state) {
         x += 1.0;
         Calculator::Stk[1] = RegStruct::Real(x);
         Calculator::Regs[7] = RegStruct::Real(x);
-        Calculator::PrgLst[500] = (static_cast<long>(x) % 2) ? "44|7" : "45|7";
+        Calculator::SetPrgLine(500, (static_cast<long>(x) % 2) ? "44|7" : "45|7");
         shown.view.UpdValues();
         QApplication::processEvents();
     }
