@@ -112,10 +112,9 @@ struct NumberLineMemo {
     }
 } memo;
 
-// Display's decisions for one number: an overflow (the exponent of the
-// number rounded to the digit budget beyond 99) sets flag 9; otherwise an
-// unknown format becomes FIX. Only numbers close to 10^100 need their
-// digits to tell.
+// Whether the display formatting calls a number an overflow: its exponent,
+// once rounded to the digit budget, beyond 99. Only numbers close to
+// 10^100 need their digits to tell.
 bool Overflows(double x) {
     const double a = std::fabs(x);
     if (!(a >= 9.99e99)) return false;  // NaN included
@@ -124,6 +123,8 @@ bool Overflows(double x) {
     return Global_Methods::DecimalPattern::Scientific(a, budget - 1).exp > 99;
 }
 
+// What formatting one number decides besides its text: flag 9 set on an
+// overflow, otherwise an unknown format mended to FIX.
 void NumberTextEffects(double x) {
     if (std::isnan(x)) return;
     if (Overflows(x)) {
@@ -180,8 +181,8 @@ struct PendingLine {
     std::string editNum;
 } pendingLine;
 
-// The text of X is left unbuilt while a program or a search runs: nothing
-// shows X then. The switch for comparing runs turns this off.
+// The display line is left unbuilt while a program or a search runs:
+// nothing shows it then. The switch for comparing runs turns this off.
 bool LeaveUnbuilt() {
     return bPrgCaches && (bPrgRun || SearchActive()) && memo.SameSettings();
 }

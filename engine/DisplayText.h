@@ -13,6 +13,10 @@ class DisplayText {
 public:
     DisplayText() = default;
     DisplayText(const char* text) : text_(text) {}
+    // A copy holds the text itself: what an unbuilt line is built from
+    // belongs to the calculator's own line.
+    DisplayText(const DisplayText& other) : text_(other.str()) {}
+    DisplayText& operator=(const DisplayText& other) { return *this = other.str(); }
 
     DisplayText& operator=(std::string text) {
         text_ = std::move(text);

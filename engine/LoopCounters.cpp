@@ -70,9 +70,12 @@ bool resolve(Counter& c, const char* title) {
     }
     // A digit, or a dotted digit for R10..R19 (".3" reads as 13). Anything
     // outside the registers can only come from a damaged step.
-    std::string digits = parVal;
-    if (auto dot = digits.find('.'); dot != std::string::npos) digits[dot] = '1';
-    const std::int64_t k = ProgramSupport::TextInt(digits);
+    std::int64_t k = n;
+    if (auto dot = parVal.find('.'); dot != std::string::npos) {
+        std::string digits = parVal;
+        digits[dot] = '1';
+        k = ProgramSupport::TextInt(digits);
+    }
     if (k < 0 || k > 99) {
         refuse(title, "Index out of bound");
         return false;

@@ -22,6 +22,10 @@ constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1
 // most one point, no sign, no exponent, at most 15 digits. False for
 // anything else, which is read in full.
 bool plainValue(std::string_view text, double& value) {
+    if (text.size() == 1 && isDigit(text[0])) {
+        value = text[0] - '0';
+        return true;
+    }
     if (text.empty() || text.size() > 16) return false;
     std::uint64_t n = 0;
     std::size_t digits = 0, decimals = 0;

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -188,6 +188,7 @@ void runThreeFields(std::string_view step, std::string_view first, std::string_v
         refuseStep(step, "has no operation.");
     // Any other first field: a step that does nothing.
 }
+
 // A step decoded once into what the dispatcher does with it, kept until
 // program memory changes. Decoding follows the reading below field for
 // field, so a kept step runs exactly as one read afresh.

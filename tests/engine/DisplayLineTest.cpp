@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -244,5 +245,88 @@ TEST_F(DisplayLineTest, ValueTextEffectsMatchTheValueText) {
     Settings_Vars::fixMode = "odd";
     ValueTextEffects(RegStruct::Descriptor('A', 0, 0));
     EXPECT_EQ(Settings_Vars::fixMode, "odd");
+}
+}  // namespace
+
+namespace {
+using namespace Calculator;
+
+// While a program runs the display line is built on its first read. The
+// text must be the one built at once, even when the settings, X or flag 9
+// changed in between, and a line written directly replaces it.
+class UnbuiltDisplayLineTest : public CoreTest {
+protected:
+    // The display line of X built at once, outside a run.
+    std::string Immediate() {
+        bPrgRun = false;
+        DisplayX();
+        return dspLine;
+    }
+};
+
+TEST_F(UnbuiltDisplayLineTest, ReadsSeeTheTextOfTheMomentItWasDue) {
+    struct Case {
+        const char* name;
+        void (*between)();
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"X changes", [] { Stk[1] = RegStruct::Real(-7.25); }},
+        {"decimals change", [] { Settings_Vars::nDecs = 6; }},
+        {"format changes", [] { Settings_Vars::fixMode = "SCI"; }},
+        {"separators change", [] { Settings_Vars::decSep = ","; Settings_Vars::thSep = "."; }},
+        {"flag 9 clears", [] { bFlag[9] = false; }},
+    };
+    for (double x : {1234.5678, 9.99999999999e99, -0.000123}) {
+        for (const Case& c : cases) {
+            ResetCore();
+            Stk[1] = RegStruct::Real(x);
+            const std::string wanted = Immediate();
+            const bool flag9 = bFlag[9];
+            bFlag[9] = false;
+            DisplayX();  // outside a run: builds the memo from these settings
+            bFlag[9] = false;
+            bPrgRun = true;
+            DisplayX();
+            EXPECT_EQ(bFlag[9], flag9) << c.name;  // decided when due, as before
+            c.between();
+            const auto settings = std::make_tuple(Settings_Vars::fixMode, Settings_Vars::nDecs,
+                                                  Settings_Vars::decSep, Settings_Vars::thSep, bFlag[9]);
+            EXPECT_EQ(dspLine, wanted) << c.name << " " << x;
+            // Reading changes nothing but the line itself.
+            EXPECT_EQ(std::make_tuple(Settings_Vars::fixMode, Settings_Vars::nDecs, Settings_Vars::decSep,
+                                      Settings_Vars::thSep, bFlag[9]),
+                      settings)
+                << c.name;
+        }
+    }
+}
+
+TEST_F(UnbuiltDisplayLineTest, NumberBeingKeyedAndDirectWrites) {
+    Stk[1] = RegStruct::Real(-3.0);
+    editNum = "-12.5E-3";
+    DisplayEdit();
+    const std::string keyed = dspLine;
+    DisplayX();  // the memo, from these settings
+    bPrgRun = true;
+    DisplayEdit();
+    Settings_Vars::nDigits = 12;
+    editNum = "7";
+    Stk[1] = RegStruct::Real(7.0);
+    EXPECT_EQ(dspLine, keyed);
+
+    DisplayX();
+    dspLine = "written";  // as (i) and PREFIX do after ending entry
+    EXPECT_EQ(dspLine, "written");
+
+    Stk[1] = RegStruct::Real(5.0);
+    const std::string five = Immediate();
+    bPrgRun = true;
+    DisplayX();
+    const DisplayText copy = dspLine;  // a copy holds the text, built
+    Stk[1] = RegStruct::Real(1.0);
+    DisplayX();
+    EXPECT_EQ(copy, five);
+    EXPECT_NE(dspLine, five);
 }
 }  // namespace

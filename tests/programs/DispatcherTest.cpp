@@ -2,6 +2,9 @@
 // and the routing of parameters.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "engine/Calculator.h"
 #include "engine/ProgramMemory.h"
 #include "engine/Global_Variables.h"
@@ -230,5 +233,34 @@ TEST_F(DispatcherTest, EveryStepOfTheGrammarReachesAnOperation) {
         runAt(10);
         EXPECT_NE(Global_Variables::errTitle, "ERROR: Program step") << s << ": " << Global_Variables::errMsg;
         EXPECT_FALSE(SearchActive());
+    }
+}
+
+// A line is decoded once and kept; every change of program memory must
+// reach the next run of that line, whichever store function made it.
+TEST_F(DispatcherTest, KeptStepsFollowEveryChangeOfTheProgram) {
+    struct Case {
+        const char* name;
+        void (*change)();
+        double x;  // X after running line 1 once more from 5
+    };
+    const Case cases[] = {
+        {"set", [] { SetPrgLine(1, "43|11"); }, 25.0},  // x²
+        {"insert", [] { InsertPrgLine(1, "2"); }, 2.0},
+        {"delete", [] { DeletePrgLine(1); }, 5.0},     // line 1 empties: the run ends
+        {"clear", [] { ClearPrgLst(); }, 5.0},
+        {"load", [] { std::array<std::string, kProgramLines> p{}; p[1] = "43|11"; LoadPrgLst(p); }, 25.0},
+    };
+    for (const Case& c : cases) {
+        InitMemory();
+        line(1, "11");  // √x
+        Stk[1] = RegStruct::Real(16.0);
+        runAt(1);
+        ASSERT_EQ(Stk[1].re, 4.0) << c.name;
+        c.change();
+        Stk[1] = RegStruct::Real(5.0);
+        bLift = false;
+        runAt(1);
+        EXPECT_EQ(Stk[1].re, c.x) << c.name;
     }
 }
