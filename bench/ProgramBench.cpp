@@ -74,7 +74,7 @@ void BM_SolveSquareMinusTwo(benchmark::State& state) {
         Calculator::Stk[1] = RegStruct::Real(2.0);
         Calculator::parVal = "11";
         Calculator::Key4210();
-        Global_Variables::bError = false;  // ends in the interval underflow
+        Global_Variables::bError = false;  // in case a search ever ends with an error
     }
 }
 BENCHMARK(BM_SolveSquareMinusTwo)->Unit(benchmark::kMicrosecond);
