@@ -61,7 +61,7 @@ void CalcContainer::kbdNormal_Paint(QPainter& g) {
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         g.drawImage(QRectF(0, 0, W, H), *pic.picture, QRectF(pic.picture->rect()));
     }
-    // The keys lie above the keyboard; they draw themselves with the same
-    // state, adding the g highlight and the pressed look.
-    for (KbdKeyMaster* key : Key_) key->update();
+    // The keys lie above the keyboard and are painted in the same pass, as
+    // part of the region being repainted. Asking them to repaint from here
+    // would schedule this backdrop again (they are transparent) without end.
 }
