@@ -131,12 +131,16 @@ void CalcContainer::CreateControls() {
     PSETimer_ = new QTimer(this);
     PSETimer_->setObjectName(QStringLiteral("PSETimer"));
     PSETimer_->setInterval(2000);
+    // Coarse timers may fire up to 5 % early or late: a pause would last
+    // 1.9 s instead of 2.
+    PSETimer_->setTimerType(Qt::PreciseTimer);
     PSETimer_->setSingleShot(true);
     connect(PSETimer_, &QTimer::timeout, this, [this] { PSETimer_Action(); });
 
     RSTimer_ = new QTimer(this);
     RSTimer_->setObjectName(QStringLiteral("RSTimer"));
     RSTimer_->setInterval(100);
+    RSTimer_->setTimerType(Qt::PreciseTimer);
     connect(RSTimer_, &QTimer::timeout, this, [this] { RSTimer_Action(); });
 
     lblUser_ = CreateLabel(QStringLiteral("USER"), this, 90, 295, 160, 50);
@@ -145,6 +149,7 @@ void CalcContainer::CreateControls() {
     OverFlowTimer_ = new QTimer(this);
     OverFlowTimer_->setObjectName(QStringLiteral("OverFlowTimer"));
     OverFlowTimer_->setInterval(250);
+    OverFlowTimer_->setTimerType(Qt::PreciseTimer);
     connect(OverFlowTimer_, &QTimer::timeout, this, [this] { OverFlowTimer_Action(); });
 }
 
