@@ -43,6 +43,18 @@ void KbdKeyMaster::paintEvent(QPaintEvent*) {
     Paint(g, width(), height());
 }
 
+bool KbdKeyMaster::event(QEvent* event) {
+    // A window that opens while the key is held (the settings dialog, a
+    // message) blocks the face, and the mouse release goes nowhere. The
+    // release is completed now instead, so the press has its release and
+    // the next press of this key is not taken for a second button.
+    if (event->type() == QEvent::WindowBlocked && pressedBy_ != Qt::NoButton) {
+        pressedBy_ = Qt::NoButton;
+        if (onMouseUp) onMouseUp(index_);
+    }
+    return QWidget::event(event);
+}
+
 void KbdKeyMaster::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (pressedBy_ != Qt::NoButton) return;  // a second button while one is held

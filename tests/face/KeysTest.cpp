@@ -11,6 +11,7 @@
 #include "face/KeyboardPictures.h"
 #include "face/Resources.h"
 #include "face/buToolMaster.h"
+#include "face/custLBL.h"
 #include "tests/face/FaceFixture.h"
 #include "tests/support/ProgramRunner.h"
 
@@ -137,6 +138,61 @@ TEST_F(MouseKeysTest, RunStopStartsTheClockAndAKeyStopsTheRun) {
     calc->RSTimer_Action();
     EXPECT_FALSE(calc->RSTimer()->isActive());
     EXPECT_EQ(calc->dspPic(), Rendered(Calculator::dspLine));
+}
+
+// Shows an application-modal window and closes it again, as a dialog does
+// that opens while the mouse button is still down; the release that the
+// user makes meanwhile never reaches the key.
+void OpenAndCloseAModalWindow() {
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QCoreApplication::processEvents();
+    modal.hide();
+}
+
+class ModalWindowHost : public ApplicationHost {
+public:
+    void ShowSettingsWindow() override {
+        ++shown;
+        OpenAndCloseAModalWindow();
+    }
+    int shown = 0;
+};
+
+class ModalMessagePlatform : public RecordingPlatform {
+public:
+    void ShowMessage(const std::string& text) override {
+        RecordingPlatform::ShowMessage(text);
+        OpenAndCloseAModalWindow();
+    }
+};
+
+TEST_F(MouseKeysTest, AWindowOpenedByAKeyDoesNotSwallowTheNextClick) {
+    ModalWindowHost app;
+    Dispatch::SetAppHost(&app);
+    Click(34);                                      // g
+    QTest::mousePress(calc->Key(32), Qt::LeftButton);  // ON: the settings window
+    EXPECT_EQ(app.shown, 1);
+    EXPECT_FALSE(calc->Key(32)->down);
+    Click(32);  // ON switches the calculator off at once
+    EXPECT_TRUE(Global_Variables::bOFF);
+    Dispatch::SetAppHost(nullptr);
+}
+
+TEST_F(MouseKeysTest, TheDisplayIsRestoredAfterTheMessageOfDimIndirect) {
+    ModalMessagePlatform messages;
+    Global_Variables::objPlatform = &messages;
+    Click(33);  // f
+    Click(20);  // SIN: DIM
+    EXPECT_EQ(calc->lblSequence()->text(), QStringLiteral("DIM _"));
+    QTest::mousePress(calc->Key(21), Qt::LeftButton);  // (i): a message
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(calc->lblSequence()->text(), QString());  // the release has run
+    EXPECT_EQ(calc->dspPic(), Rendered(Calculator::dspLine));
+    Click(5);
+    EXPECT_NE(Calculator::dspLine.find('5'), std::string::npos);  // the next key works
+    Global_Variables::objPlatform = &platform;
 }
 
 class ToolButtonTest : public FaceTest {
