@@ -6,6 +6,7 @@
 #include "engine/Calculator.h"
 #include "face/FaceCanvas.h"
 #include "face/KbdKeyMaster.h"
+#include "face/KeyboardPictures.h"
 #include "face/custLBL.h"
 
 namespace {
@@ -77,6 +78,7 @@ void CalcContainer::CreateKey(int index) {
     key->oW = 185;
     key->oH = d.code == kEnterCode ? 370 : 140;
     key->Code = d.code;
+    key->onKeyboard = QPoint(static_cast<int>(key->oX), static_cast<int>(key->oY) - 440);
     key->down = false;
     key->onMouseDown = [this](int i) { return Key_MouseDown(i); };
     key->onMouseUp = [this](int i) { Key_MouseUp(i); };
@@ -186,4 +188,9 @@ void CalcContainer::SetKeyDown(int keyIndex, bool down) {
     key->repaint();
 }
 
-void CalcContainer::RedrawKeyboard() { kbdNormal_->repaint(); }
+void CalcContainer::RedrawKeyboard() {
+    // Only a change of picture (f or g lit, user mode) needs the whole
+    // keyboard again; a pressed or released key repaints itself.
+    if (KeyboardPictures::BackdropName() != shownBackdrop_ || KeyboardPictures::KeyFaceName() != shownKeyFace_)
+        kbdNormal_->repaint();
+}

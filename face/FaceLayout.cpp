@@ -30,10 +30,15 @@ void CalcContainer::UpdateLayout() {
         label->SetTextSize(static_cast<float>(s * static_cast<double>(label->FontSize)));
     }
 
-    for (KbdKeyMaster* key : Key_)
+    const QRect keyboard(Scaled(kbdNormal_->oX), Scaled(kbdNormal_->oY), Scaled(kbdNormal_->oW),
+                         Scaled(kbdNormal_->oH));
+    for (KbdKeyMaster* key : Key_) {
         key->setGeometry(Scaled(key->oX), Scaled(key->oY), Scaled(key->oW), Scaled(key->oH));
+        // Where the key lies on the keyboard picture as the backdrop shows it.
+        key->keyboardSize = keyboard.size();
+        key->onKeyboard = key->pos() - keyboard.topLeft();
+    }
 
-    kbdNormal_->setGeometry(Scaled(kbdNormal_->oX), Scaled(kbdNormal_->oY), Scaled(kbdNormal_->oW),
-                            Scaled(kbdNormal_->oH));
+    kbdNormal_->setGeometry(keyboard);
     kbdNormal_->repaint();
 }

@@ -1,7 +1,7 @@
 #include "face/Resources.h"
 
-#include <array>
 #include <map>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,20 +46,48 @@ const QImage& Picture(const QString& name) {
     return h.picture;
 }
 
-Reduced ForScale(const QString& name, double scale) {
-    static std::map<QString, std::array<QImage, 2>> held;  // half, quarter
-    const QImage& full = Picture(name);
-    if (full.isNull() || scale > 0.5) return {&full, 1.0};
-    std::array<QImage, 2>& levels = held[name];
-    if (levels[0].isNull())
-        levels[0] = full.scaled(full.width() / 2, full.height() / 2, Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation);
-    if (scale > 0.25) return {&levels[0], 0.5};
-    if (levels[1].isNull())
-        levels[1] = levels[0].scaled(full.width() / 4, full.height() / 4, Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
-    return {&levels[1], 0.25};
+namespace {
+// The parsed vector source of a picture; none for a picture without one.
+QSvgRenderer* Vector(const QString& name) {
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> held;
+    std::unique_ptr<QSvgRenderer>& r = held[name];
+    if (!r) r = std::make_unique<QSvgRenderer>(QStringLiteral(":/") + name + QStringLiteral(".svg"));
+    return r->isValid() ? r.get() : nullptr;
 }
+
+std::map<QString, QImage>& Rasters() {
+    static std::map<QString, QImage> held;
+    return held;
+}
+}  // namespace
+
+void Draw(const QString& name, QPainter& g, const QRectF& target) {
+    if (QSvgRenderer* svg = Vector(name)) {
+        svg->render(&g, target);
+        return;
+    }
+    const QImage& full = Picture(name);
+    if (full.isNull()) return;
+    g.save();
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(target, full, QRectF(full.rect()));
+    g.restore();
+}
+
+const QImage& PictureAt(const QString& name, QSize size) {
+    static const QImage none;
+    if (size.isEmpty()) return none;
+    QImage& raster = Rasters()[name];
+    if (raster.size() != size) {
+        raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        raster.fill(Qt::transparent);
+        QPainter g(&raster);
+        Draw(name, g, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return raster;
+}
+
+void ReleaseRaster(const QString& name) { Rasters().erase(name); }
 
 #define QX9_PICTURE(name) \
     const QImage& name() { return Picture(QStringLiteral(#name)); }

@@ -1,4 +1,6 @@
 // The display line: where each glyph goes, and the picture it makes.
+#include <cstdlib>
+
 #include <QPainter>
 #include <QSoundEffect>
 #include <QUrl>
@@ -137,19 +139,27 @@ TEST(Resources, TheKeyboardPicturesDifferWhereTheyShould) {
     EXPECT_EQ(qAlpha(Resources::DspFrm().pixel(2200, 50)), 255);
 }
 
-TEST(Resources, ReducedPicturesForSmallFaces) {
-    const struct {
-        double scale;
-        double factor;
-        QSize size;
-    } cases[] = {{1.0, 1.0, {2400, 960}}, {0.6, 1.0, {2400, 960}}, {0.5, 0.5, {1200, 480}},
-                 {0.3, 0.5, {1200, 480}}, {0.25, 0.25, {600, 240}}};
-    for (const auto& c : cases) {
-        const Resources::Reduced r = Resources::ForScale(QStringLiteral("KxNxN"), c.scale);
-        EXPECT_EQ(r.factor, c.factor) << c.scale;
-        EXPECT_EQ(r.picture->size(), c.size) << c.scale;
-    }
-    EXPECT_EQ(Resources::ForScale(QStringLiteral("KxNxN"), 1.0).picture, &Resources::KxNxN());
+TEST(Resources, PicturesAreDrawnAtTheSizeAsked) {
+    const QString name = QStringLiteral("KxNxN");
+    // At design size the raster is the picture itself.
+    EXPECT_EQ(Resources::PictureAt(name, QSize(2400, 960)), Resources::KxNxN());
+    const QImage* small = &Resources::PictureAt(name, QSize(720, 288));
+    EXPECT_EQ(small->size(), QSize(720, 288));
+    EXPECT_EQ(&Resources::PictureAt(name, QSize(720, 288)), small);  // kept while the size holds
+    const QImage kept = *small;
+    // Close to the full picture reduced smoothly: the same drawing.
+    const QImage reduced = Resources::KxNxN().scaled(720, 288, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < 288; y += 3)
+        for (int x = 0; x < 720; x += 3) {
+            const QRgb a = kept.pixel(x, y), b = reduced.pixel(x, y);
+            far += std::abs(qGray(a) - qGray(b)) > 48;
+        }
+    EXPECT_LT(far, 240 * 96 / 50);  // under 2 % of the samples, at edges only
+    Resources::ReleaseRaster(name);
+    EXPECT_EQ(Resources::PictureAt(name, QSize(720, 288)), kept);  // drawn again alike
+    EXPECT_TRUE(Resources::PictureAt(name, QSize()).isNull());
+    EXPECT_EQ(Resources::PictureAt(QStringLiteral("NoSuchPicture"), QSize(4, 4)).pixel(1, 1), 0u);
 }
 
 TEST(Resources, SoundsAreOpenedOnceAndUnknownOnesAreNone) {
