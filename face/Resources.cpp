@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <QSoundEffect>
 #include <QSvgRenderer>
 #include <QUrl>
+
+#include "face/VectorPicture.h"
 
 namespace Resources {
 namespace {
@@ -47,12 +51,21 @@ const QImage& Picture(const QString& name) {
 }
 
 namespace {
-// The parsed vector source of a picture; none for a picture without one.
-QSvgRenderer* Vector(const QString& name) {
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> held;
-    std::unique_ptr<QSvgRenderer>& r = held[name];
-    if (!r) r = std::make_unique<QSvgRenderer>(QStringLiteral(":/") + name + QStringLiteral(".svg"));
-    return r->isValid() ? r.get() : nullptr;
+// The vector source of a picture, recorded once; none for a picture
+// without one.
+const VectorPicture* Vector(const QString& name) {
+    struct Held {
+        bool started = false;
+        std::unique_ptr<VectorPicture> picture;
+    };
+    static std::map<QString, Held> held;
+    Held& h = held[name];
+    if (!h.started) {
+        h.started = true;
+        QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
+        if (svg.isValid()) h.picture = std::make_unique<VectorPicture>(svg);
+    }
+    return h.picture.get();
 }
 
 std::map<QString, QImage>& Rasters() {
@@ -62,8 +75,8 @@ std::map<QString, QImage>& Rasters() {
 }  // namespace
 
 void Draw(const QString& name, QPainter& g, const QRectF& target) {
-    if (QSvgRenderer* svg = Vector(name)) {
-        svg->render(&g, target);
+    if (const VectorPicture* vector = Vector(name)) {
+        vector->Draw(g, target);
         return;
     }
     const QImage& full = Picture(name);
@@ -74,6 +87,48 @@ void Draw(const QString& name, QPainter& g, const QRectF& target) {
     g.restore();
 }
 
+namespace {
+// Draws the picture over the whole raster. A vector picture is drawn in
+// bands by several threads at once: at full scale a keyboard is two million
+// pixels of gradients and outlines, and the face waits for it.
+void Rasterise(const QString& name, QImage& raster) {
+    const VectorPicture* vector = Vector(name);
+    const QRectF whole(QPointF(0, 0), QSizeF(raster.size()));
+    const int bands = vector && raster.height() >= 256 ? 4 : 1;
+    if (bands == 1) {
+        QPainter g(&raster);
+        Draw(name, g, whole);
+        return;
+    }
+    uchar* bits = raster.bits();  // detached here, once, not in the threads
+    std::vector<std::thread> threads;
+    for (int b = 0; b < bands; ++b) {
+        const int top = raster.height() * b / bands, bottom = raster.height() * (b + 1) / bands;
+        threads.emplace_back([&raster, bits, vector, whole, top, bottom] {
+            QImage band(bits + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
+                        raster.bytesPerLine(), raster.format());
+            QPainter g(&band);
+            g.translate(0, -top);
+            vector->Draw(g, whole);
+        });
+    }
+    for (std::thread& t : threads) t.join();
+}
+
+// Copying an opaque picture is a plain copy of its pixels, much cheaper
+// than blending it over what lies below.
+void MarkOpaque(QImage& raster) {
+    const int w = raster.width(), h = raster.height();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
+        QRgb all = 0xFF000000u;
+        for (int x = 0; x < w; ++x) all &= line[x];
+        if (qAlpha(all) != 255) return;
+    }
+    raster.reinterpretAsFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
 const QImage& PictureAt(const QString& name, QSize size) {
     static const QImage none;
     if (size.isEmpty()) return none;
@@ -81,8 +136,8 @@ const QImage& PictureAt(const QString& name, QSize size) {
     if (raster.size() != size) {
         raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
         raster.fill(Qt::transparent);
-        QPainter g(&raster);
-        Draw(name, g, QRectF(QPointF(0, 0), QSizeF(size)));
+        Rasterise(name, raster);
+        MarkOpaque(raster);
     }
     return raster;
 }

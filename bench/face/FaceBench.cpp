@@ -1,6 +1,7 @@
 // The face's speed, offscreen: a key press and release (digit and +) with
 // the painting they cause, a rescale by one View step, and the first frame
 // of a new face. Run: QT_QPA_PLATFORM=offscreen build/qx9facebench
+// (or with --grabs=FOLDER to save pictures of the face for comparing).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "face/CalcContainer.h"
+#include "face/Resources.h"
 
 namespace {
 void ResetCalculator() {
@@ -93,6 +95,19 @@ void BM_RescaleOneStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RescaleOneStep)->Arg(25)->Arg(30)->Arg(50)->Arg(95)->Unit(benchmark::kMillisecond);
 
+// Drawing a keyboard picture at the size of a new scale (in %).
+void BM_KeyboardPicture(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0)) / 100.0;
+    bool other = false;
+    for (auto _ : state) {
+        const double s = other ? scale - 0.05 : scale;
+        const QSize size(static_cast<int>(2400 * s), static_cast<int>(960 * s));
+        benchmark::DoNotOptimize(Resources::PictureAt(QStringLiteral("KxNxN"), size).constBits());
+        other = !other;
+    }
+}
+BENCHMARK(BM_KeyboardPicture)->Arg(30)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
 // A new face, laid out, shown and painted once.
 void BM_FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -101,11 +116,46 @@ void BM_FirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+// Saves grabs of the face at several scales and states into a folder, to
+// compare the looks of two builds (ImageMagick: compare -metric AE -fuzz).
+void SaveGrabs(const QString& folder) {
+    for (double s : {0.25, 0.3, 0.35, 0.5, 0.75, 1.0}) {
+        ShownFace shown(s);
+        struct Look {
+            const char* name;
+            std::string lastFn;
+            bool user;
+            int down;
+        };
+        for (const Look& look : {Look{"plain", "", false, -1}, Look{"f", "42", false, -1}, Look{"g", "43", false, -1},
+                                 Look{"userf", "42", true, -1}, Look{"down", "", false, 20},
+                                 Look{"userg", "43", true, 30}}) {
+            Calculator::LastFn = look.lastFn;
+            Calculator::bUser = look.user;
+            Calculator::lblSeq = look.lastFn == "42" ? "STO _" : "";
+            shown.face.UpdateDisplay();
+            if (look.down >= 0) shown.face.SetKeyDown(look.down, true);
+            shown.face.RedrawKeyboard();
+            Flush();
+            shown.face.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(s).arg(QLatin1String(look.name)));
+            if (look.down >= 0) shown.face.SetKeyDown(look.down, false);
+        }
+    }
+}
 }  // namespace
 
+// With --grabs=FOLDER, saves the grabs instead of measuring.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--grabs="))) {
+            SaveGrabs(arg.mid(8));
+            return 0;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

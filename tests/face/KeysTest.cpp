@@ -53,12 +53,16 @@ QImage PaintKey(const KbdKeyMaster& key, int w, int h) {
 TEST_F(KeysTest, AKeyShowsItsPartOfTheKeyboardPicture) {
     KbdKeyMaster& zero = *calc->Key(0);
     const QImage face = PaintKey(zero, 185, 140);
-    const QImage expected = Resources::KxNxN().copy(1460, 1200 - 440, 185, 140);
+    const QImage expected = Resources::PictureAt(QStringLiteral("KxNxN"), QSize(2400, 960)).copy(1460, 1200 - 440, 185, 140);
     EXPECT_EQ(face.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
-    // At the smallest scale the same part is drawn into a small control.
+    // At the smallest scale the same part of the keyboard as the backdrop
+    // shows it is drawn into a small control.
     Global_Variables::scrScale = 0.25;
     calc->UpdateLayout();
     EXPECT_EQ(zero.size(), QSize(46, 35));
+    const QImage small = PaintKey(zero, 46, 35);
+    const QImage under = Resources::PictureAt(QStringLiteral("KxNxN"), calc->kbdNormal()->size()).copy(zero.x(), zero.y() - calc->kbdNormal()->y(), 46, 35);
+    EXPECT_EQ(small.convertToFormat(QImage::Format_ARGB32), under.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(KeysTest, APressedKeyIsDarkenedWithRoundedCorners) {
