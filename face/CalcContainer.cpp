@@ -7,6 +7,7 @@
 #include "face/FaceCanvas.h"
 #include "face/KbdKeyMaster.h"
 #include "face/KeyboardPictures.h"
+#include "face/Resources.h"
 #include "face/custLBL.h"
 
 namespace {
@@ -48,6 +49,9 @@ CalcContainer::CalcContainer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     CreateControls();
+    // The pictures of the first paint; the rest of the start-up runs meanwhile.
+    Resources::Prepare({QStringLiteral("KxNxN"), QStringLiteral("DspFrm"), QStringLiteral("cBlank"),
+                        QStringLiteral("d00"), QStringLiteral("dpoint")});
 }
 
 CalcContainer::~CalcContainer() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,13 +22,35 @@ struct HeldPicture {
     QImage picture;
 };
 
+// The vector source of a picture, recorded once; none for a picture
+// without one. The start-up records some on a thread of its own (Prepare)
+// while the main thread may record others, so each is recorded under its
+// own once-flag.
+const VectorPicture* Vector(const QString& name) {
+    struct Held {
+        std::once_flag once;
+        std::unique_ptr<VectorPicture> picture;
+    };
+    static std::mutex lock;
+    static std::map<QString, Held> held;  // its elements never move
+    Held* h = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        h = &held[name];
+    }
+    std::call_once(h->once, [h, &name] {
+        QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
+        if (svg.isValid()) h->picture = std::make_unique<VectorPicture>(svg);
+    });
+    return h->picture.get();
+}
+
 QImage Load(const QString& name) {
-    QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
-    if (svg.isValid()) {
-        QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    if (const VectorPicture* vector = Vector(name)) {
+        QImage image(vector->Size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter g(&image);
-        svg.render(&g);
+        vector->Draw(g, QRectF(QPointF(0, 0), QSizeF(vector->Size())));
         return image;
     }
     return QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
@@ -51,22 +74,14 @@ const QImage& Picture(const QString& name) {
 }
 
 namespace {
-// The vector source of a picture, recorded once; none for a picture
-// without one.
-const VectorPicture* Vector(const QString& name) {
-    struct Held {
-        bool started = false;
-        std::unique_ptr<VectorPicture> picture;
-    };
-    static std::map<QString, Held> held;
-    Held& h = held[name];
-    if (!h.started) {
-        h.started = true;
-        QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
-        if (svg.isValid()) h.picture = std::make_unique<VectorPicture>(svg);
+// The thread of Prepare, joined when the program ends.
+struct Preparing {
+    std::thread thread;
+    ~Preparing() {
+        if (thread.joinable()) thread.join();
     }
-    return h.picture.get();
-}
+};
+Preparing preparing;
 
 std::map<QString, QImage>& Rasters() {
     static std::map<QString, QImage> held;
@@ -143,6 +158,13 @@ const QImage& PictureAt(const QString& name, QSize size) {
 }
 
 void ReleaseRaster(const QString& name) { Rasters().erase(name); }
+
+void Prepare(const QStringList& names) {
+    if (preparing.thread.joinable()) return;  // once per run
+    preparing.thread = std::thread([names] {
+        for (const QString& name : names) Vector(name);
+    });
+}
 
 #define QX9_PICTURE(name) \
     const QImage& name() { return Picture(QStringLiteral(#name)); }

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QSoundEffect;
@@ -28,6 +29,9 @@ const QImage& PictureAt(const QString& name, QSize size);
 void Draw(const QString& name, QPainter& g, const QRectF& target);
 // Lets go of the raster that PictureAt holds for that name.
 void ReleaseRaster(const QString& name);
+// Reads the vector sources of these pictures on a thread of its own, while
+// the program starts, so that the first paint finds them ready.
+void Prepare(const QStringList& names);
 
 // Display glyphs: cells 80 x 120, marks 20 x 36.
 const QImage& d00();

@@ -24,6 +24,8 @@ public:
     // coordinates, under its clip). Several threads may draw it at once,
     // each with its own painter.
     void Draw(QPainter& g, const QRectF& target) const;
+    // Its own size, in whole pixels.
+    QSize Size() const { return size_.toSize(); }
 
     struct Item {
         QPainterPath path;

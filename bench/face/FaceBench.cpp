@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include "dispatch/Dispatch.h"
 #include "engine/Calculator.h"
@@ -116,6 +118,8 @@ void BM_FirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+// The same with nothing loaded yet: run it alone (--benchmark_filter=Cold).
+BENCHMARK(BM_FirstFrame)->Name("BM_FirstFrameCold")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Saves grabs of the face at several scales and states into a folder, to
 // compare the looks of two builds (ImageMagick: compare -metric AE -fuzz).
@@ -145,15 +149,27 @@ void SaveGrabs(const QString& folder) {
 }
 }  // namespace
 
-// With --grabs=FOLDER, saves the grabs instead of measuring.
+// With --grabs=FOLDER, saves the grabs instead of measuring; with
+// --bare-window=WxH, shows a plain window (bench/face/measure_process.py).
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool onScreen = argc > 1 && QByteArray(argv[1]).startsWith("--bare-window=");
+    if (!onScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1String("--grabs="))) {
             SaveGrabs(arg.mid(8));
             return 0;
+        }
+        if (arg.startsWith(QLatin1String("--bare-window="))) {
+            // The yardstick of measure_process.py: a plain window of that
+            // size in the middle of the screen, as the calculator's opens.
+            const QStringList wh = arg.mid(14).split(QLatin1Char('x'));
+            QWidget window;
+            window.resize(wh.value(0).toInt(), wh.value(1).toInt());
+            window.move(window.screen()->availableGeometry().center() - window.rect().center());
+            window.show();
+            return app.exec();
         }
     }
     benchmark::Initialize(&argc, argv);
