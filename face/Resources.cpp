@@ -159,6 +159,12 @@ const QImage& PictureAt(const QString& name, QSize size) {
 
 void ReleaseRaster(const QString& name) { Rasters().erase(name); }
 
+QStringList HeldRasters() {
+    QStringList names;
+    for (const auto& [name, raster] : Rasters()) names.append(name);
+    return names;
+}
+
 void Prepare(const QStringList& names) {
     if (preparing.thread.joinable()) return;  // once per run
     preparing.thread = std::thread([names] {

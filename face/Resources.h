@@ -29,6 +29,8 @@ const QImage& PictureAt(const QString& name, QSize size);
 void Draw(const QString& name, QPainter& g, const QRectF& target);
 // Lets go of the raster that PictureAt holds for that name.
 void ReleaseRaster(const QString& name);
+// The names whose rasters PictureAt holds now.
+QStringList HeldRasters();
 // Reads the vector sources of these pictures on a thread of its own, while
 // the program starts, so that the first paint finds them ready.
 void Prepare(const QStringList& names);

@@ -1,5 +1,6 @@
 #include "face/VectorPicture.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QSvgRenderer>
@@ -78,12 +79,16 @@ VectorPicture::VectorPicture(QSvgRenderer& svg) : size_(svg.defaultSize()) {
     QPainter g(&device);
     svg.render(&g, QRectF(QPointF(0, 0), size_));
     g.end();
-    // A path caches its bounds when first asked; asked here, so that
-    // drawing the picture from several threads only reads the paths.
+    // A path fills caches of its own when first drawn (its bounds, the form
+    // the paint engine draws from). Drawn once here, into a single pixel, so
+    // that drawing the picture from several threads only reads the paths.
     for (const Item& item : items_) {
         (void)item.path.boundingRect();
         (void)item.path.controlPointRect();
     }
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter once(&probe);
+    Draw(once, QRectF(0, 0, 1, 1));
 }
 
 void VectorPicture::Draw(QPainter& g, const QRectF& target) const {

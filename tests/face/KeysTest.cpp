@@ -1,5 +1,7 @@
 // Key faces cut from the keyboard pictures, the pressed look, the key
 // presses reaching the face's handlers, and the tool button.
+#include <map>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -142,6 +144,69 @@ TEST_F(MouseKeysTest, RunStopStartsTheClockAndAKeyStopsTheRun) {
     calc->RSTimer_Action();
     EXPECT_FALSE(calc->RSTimer()->isActive());
     EXPECT_EQ(calc->dspPic(), Rendered(Calculator::dspLine));
+}
+
+// Records which widgets paint, and where.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* root) {
+        for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+    std::map<QObject*, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
+    Global_Variables::scrScale = 0.3;
+    calc->resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+    calc->UpdateLayout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.get()));
+    QCoreApplication::processEvents();
+    KbdKeyMaster* seven = calc->Key(7);
+    PaintRecorder recorder(calc.get());
+    Click(7);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.painted.count(seven));
+    for (int i = 0; i < CalcContainer::kKeys; ++i)
+        if (i != 7) {
+            EXPECT_FALSE(recorder.painted.count(calc->Key(i))) << "key " << i;
+        }
+    // The keyboard below the key is painted where the key lies only.
+    const QRect under = seven->geometry().translated(-calc->kbdNormal()->pos());
+    EXPECT_TRUE(QRegion(under).contains(recorder.painted[calc->kbdNormal()].boundingRect()));
+
+    // f lights its labels: now the whole keyboard is painted again.
+    recorder.painted.clear();
+    Click(33);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.painted[calc->kbdNormal()].boundingRect(), calc->kbdNormal()->rect());
+}
+
+TEST_F(MouseKeysTest, OnlyTheKeyboardsShownAreKept) {
+    calc->UpdateLayout();
+    QCoreApplication::processEvents();
+    auto keyboards = [] {
+        QStringList held = Resources::HeldRasters().filter(QStringLiteral("Kx"));
+        held.sort();
+        return held;
+    };
+    calc->RedrawKeyboard();
+    calc->kbdNormal()->repaint();
+    EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxN")});
+    Click(34);  // g: the keys light the g labels over the plain keyboard
+    calc->repaint();
+    EXPECT_EQ(keyboards(), (QStringList{QStringLiteral("KxNxG"), QStringLiteral("KxNxN")}));
+    Click(33);  // f instead of g
+    calc->repaint();
+    EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxF")});
+    Click(33);  // f again: nothing pending
+    calc->repaint();
+    EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxN")});
 }
 
 // Shows an application-modal window and closes it again, as a dialog does
