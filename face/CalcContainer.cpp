@@ -55,6 +55,7 @@ CalcContainer::CalcContainer(QWidget* parent) : QWidget(parent) {
 }
 
 CalcContainer::~CalcContainer() {
+    Resources::FinishPreparing();
     if (CalcObj == this) {
         CalcObj = nullptr;
         Dispatch::SetHost(nullptr);

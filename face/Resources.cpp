@@ -74,12 +74,15 @@ const QImage& Picture(const QString& name) {
 }
 
 namespace {
-// The thread of Prepare, joined when the program ends.
+// The thread of Prepare. It must be done before the application object
+// goes, since it draws with the application's fonts.
 struct Preparing {
+    bool started = false;
     std::thread thread;
-    ~Preparing() {
+    void Finish() {
         if (thread.joinable()) thread.join();
     }
+    ~Preparing() { Finish(); }
 };
 Preparing preparing;
 
@@ -166,11 +169,16 @@ QStringList HeldRasters() {
 }
 
 void Prepare(const QStringList& names) {
-    if (preparing.thread.joinable()) return;  // once per run
+    if (preparing.started) return;  // once per run
+    preparing.started = true;
     preparing.thread = std::thread([names] {
         for (const QString& name : names) Vector(name);
     });
+    // Run first when the application object is destroyed, fonts still there.
+    qAddPostRoutine([] { preparing.Finish(); });
 }
+
+void FinishPreparing() { preparing.Finish(); }
 
 #define QX9_PICTURE(name) \
     const QImage& name() { return Picture(QStringLiteral(#name)); }

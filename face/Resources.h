@@ -34,6 +34,9 @@ QStringList HeldRasters();
 // Reads the vector sources of these pictures on a thread of its own, while
 // the program starts, so that the first paint finds them ready.
 void Prepare(const QStringList& names);
+// Waits until Prepare is done. The face calls it when it goes, and so does
+// the end of the application object: the thread draws with its fonts.
+void FinishPreparing();
 
 // Display glyphs: cells 80 x 120, marks 20 x 36.
 const QImage& d00();
