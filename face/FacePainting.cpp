@@ -11,7 +11,6 @@
 #include "engine/Settings_Vars.h"
 #include "face/CalcContainer.h"
 #include "face/FaceCanvas.h"
-#include "face/KbdKeyMaster.h"
 #include "face/KeyboardPictures.h"
 #include "face/Resources.h"
 
