@@ -6,6 +6,8 @@
 #include "engine/Calculator.h"
 #include "face/FaceCanvas.h"
 #include "face/KbdKeyMaster.h"
+#include "face/KeyboardPictures.h"
+#include "face/Resources.h"
 #include "face/custLBL.h"
 
 namespace {
@@ -47,9 +49,13 @@ CalcContainer::CalcContainer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     CreateControls();
+    // The pictures of the first paint; the rest of the start-up runs meanwhile.
+    Resources::Prepare({QStringLiteral("KxNxN"), QStringLiteral("DspFrm"), QStringLiteral("cBlank"),
+                        QStringLiteral("d00"), QStringLiteral("dpoint")});
 }
 
 CalcContainer::~CalcContainer() {
+    Resources::FinishPreparing();
     if (CalcObj == this) {
         CalcObj = nullptr;
         Dispatch::SetHost(nullptr);
@@ -77,6 +83,7 @@ void CalcContainer::CreateKey(int index) {
     key->oW = 185;
     key->oH = d.code == kEnterCode ? 370 : 140;
     key->Code = d.code;
+    key->onKeyboard = QPoint(static_cast<int>(key->oX), static_cast<int>(key->oY) - 440);
     key->down = false;
     key->onMouseDown = [this](int i) { return Key_MouseDown(i); };
     key->onMouseUp = [this](int i) { Key_MouseUp(i); };
@@ -131,12 +138,16 @@ void CalcContainer::CreateControls() {
     PSETimer_ = new QTimer(this);
     PSETimer_->setObjectName(QStringLiteral("PSETimer"));
     PSETimer_->setInterval(2000);
+    // Coarse timers may fire up to 5 % early or late: a pause would last
+    // 1.9 s instead of 2.
+    PSETimer_->setTimerType(Qt::PreciseTimer);
     PSETimer_->setSingleShot(true);
     connect(PSETimer_, &QTimer::timeout, this, [this] { PSETimer_Action(); });
 
     RSTimer_ = new QTimer(this);
     RSTimer_->setObjectName(QStringLiteral("RSTimer"));
     RSTimer_->setInterval(100);
+    RSTimer_->setTimerType(Qt::PreciseTimer);
     connect(RSTimer_, &QTimer::timeout, this, [this] { RSTimer_Action(); });
 
     lblUser_ = CreateLabel(QStringLiteral("USER"), this, 90, 295, 160, 50);
@@ -145,6 +156,7 @@ void CalcContainer::CreateControls() {
     OverFlowTimer_ = new QTimer(this);
     OverFlowTimer_->setObjectName(QStringLiteral("OverFlowTimer"));
     OverFlowTimer_->setInterval(250);
+    OverFlowTimer_->setTimerType(Qt::PreciseTimer);
     connect(OverFlowTimer_, &QTimer::timeout, this, [this] { OverFlowTimer_Action(); });
 }
 
@@ -181,4 +193,9 @@ void CalcContainer::SetKeyDown(int keyIndex, bool down) {
     key->repaint();
 }
 
-void CalcContainer::RedrawKeyboard() { kbdNormal_->repaint(); }
+void CalcContainer::RedrawKeyboard() {
+    // Only a change of picture (f or g lit, user mode) needs the whole
+    // keyboard again; a pressed or released key repaints itself.
+    if (KeyboardPictures::BackdropName() != shownBackdrop_ || KeyboardPictures::KeyFaceName() != shownKeyFace_)
+        kbdNormal_->repaint();
+}

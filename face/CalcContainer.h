@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include "dispatch/KeyboardHost.h"
@@ -127,6 +128,10 @@ private:
     QImage dspPic_;
     QImage frame_;                   // the composed display frame at the band's size
     std::int64_t frameDigits_ = -1;  // the digit count frame_ was composed for
+    QImage dspShown_;                // dspPic_ reduced to the display's size
+    qint64 dspShownFrom_ = 0;        // the cache key of the dspPic_ it was made from
+    QString shownBackdrop_;          // the keyboard pictures painted last
+    QString shownKeyFace_;
     bool opened_ = false;
     bool inRunTick_ = false;
 

@@ -18,22 +18,30 @@ int CalcContainer::Scaled(std::int64_t designValue) {
 void CalcContainer::UpdateLayout() {
     const double s = Global_Variables::scrScale;
 
+    // The canvases are asked to repaint when the layout is done (update, not
+    // repaint): the window repaints what the new sizes uncover anyway, and
+    // painting at once as well would draw the whole face twice per step.
     backFrame_->setGeometry(0, 0, Scaled(2400), Scaled(440));
-    backFrame_->repaint();
+    backFrame_->update();
 
     Display_->setGeometry(Scaled(Display_->oX), Scaled(Display_->oY), Scaled(Display_->oW),
                           Scaled(Display_->oH));
-    Display_->repaint();
+    Display_->update();
 
     for (custLBL* label : {lblUser_, lblF_, lblG_, lblAngle_, lblSequence_, lblCmpx_, lblPrgm_}) {
         label->setGeometry(Scaled(label->oX), Scaled(label->oY), Scaled(label->oW), Scaled(label->oH));
         label->SetTextSize(static_cast<float>(s * static_cast<double>(label->FontSize)));
     }
 
-    for (KbdKeyMaster* key : Key_)
+    const QRect keyboard(Scaled(kbdNormal_->oX), Scaled(kbdNormal_->oY), Scaled(kbdNormal_->oW),
+                         Scaled(kbdNormal_->oH));
+    for (KbdKeyMaster* key : Key_) {
         key->setGeometry(Scaled(key->oX), Scaled(key->oY), Scaled(key->oW), Scaled(key->oH));
+        // Where the key lies on the keyboard picture as the backdrop shows it.
+        key->keyboardSize = keyboard.size();
+        key->onKeyboard = key->pos() - keyboard.topLeft();
+    }
 
-    kbdNormal_->setGeometry(Scaled(kbdNormal_->oX), Scaled(kbdNormal_->oY), Scaled(kbdNormal_->oW),
-                            Scaled(kbdNormal_->oH));
-    kbdNormal_->repaint();
+    kbdNormal_->setGeometry(keyboard);
+    kbdNormal_->update();
 }

@@ -1,33 +1,51 @@
 // The three canvases of the face: the top band with the display frame
 // composed to the digit count, the display window with the rendered line,
-// and the keyboard picture behind the keys.
+// and the keyboard picture behind the keys. Each picture is drawn once at
+// the size the face shows it and then copied pixel for pixel, until the
+// scale, the digit count or the picture itself changes.
+#include <cmath>
+
 #include <QPainter>
 
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "face/CalcContainer.h"
 #include "face/FaceCanvas.h"
-#include "face/KbdKeyMaster.h"
 #include "face/KeyboardPictures.h"
 #include "face/Resources.h"
 
 namespace {
 QColor DisplayColour() { return QColor::fromRgb(Global_Variables::colorDsp & 0xFFFFFFu); }
 
-// The frame composed for n digits: the window strip stretched over the
-// digits and the filler over what is left up to the fixed right end.
-QImage ComposeFrame(std::int64_t n) {
-    QImage out(2400, 440, QImage::Format_ARGB32_Premultiplied);
+// The frame composed for n digits at the band's size: the window strip
+// stretched over the digits and the filler over what is left up to the
+// fixed right end. Each slice is drawn from the frame's source straight at
+// the band's size; the slices meet on whole pixels, so no seam shows.
+QImage ComposeFrame(std::int64_t n, QSize size) {
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    const QImage& frm = Resources::DspFrm();
-    if (frm.isNull()) return out;
+    const double sx = size.width() / 2400.0, sy = size.height() / 440.0;
     const int w = static_cast<int>(n) * 100;
+    struct Slice {
+        int sourceX, sourceW, targetX, targetW;
+    };
+    const Slice slices[] = {{0, 130, 0, 130},
+                            {130, 20, 130, w + 80},
+                            {1220, 130, w + 210, 130},
+                            {1400, 20, w + 340, 1970 - (w + 340)},
+                            {1970, 430, 1970, 430}};
     QPainter g(&out);
-    g.drawImage(QRect(0, 0, 130, 440), frm, QRect(0, 0, 130, 440));
-    g.drawImage(QRect(130, 0, w + 80, 440), frm, QRect(130, 0, 20, 440));
-    g.drawImage(QRect(w + 210, 0, 130, 440), frm, QRect(1220, 0, 130, 440));
-    g.drawImage(QRect(w + 340, 0, 1970 - (w + 340), 440), frm, QRect(1400, 0, 20, 440));
-    g.drawImage(QRect(1970, 0, 430, 440), frm, QRect(1970, 0, 430, 440));
+    for (const Slice& s : slices) {
+        const int left = static_cast<int>(std::lround(s.targetX * sx));
+        const int right = static_cast<int>(std::lround((s.targetX + s.targetW) * sx));
+        if (right <= left) continue;
+        g.resetTransform();  // the clip is in pixels of the band
+        g.setClipRect(QRect(left, 0, right - left, size.height()));
+        // The source's x range [sourceX, sourceX + sourceW) onto the target's.
+        const double k = static_cast<double>(s.targetW) / s.sourceW * sx;
+        g.setTransform(QTransform(k, 0, 0, sy, s.targetX * sx - s.sourceX * k, 0));
+        Resources::Draw(QStringLiteral("DspFrm"), g, QRectF(0, 0, 2400, 440));
+    }
     return out;
 }
 }  // namespace
@@ -37,8 +55,7 @@ void CalcContainer::backFrame_Paint(QPainter& g) {
     const std::int64_t n = Settings_Vars::nDigits;
     g.fillRect(QRect(0, 0, W, H), DisplayColour());
     if (frameDigits_ != n || frame_.size() != QSize(W, H)) {
-        // Composed at design size, then reduced smoothly to the band's size.
-        frame_ = ComposeFrame(n).scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        frame_ = ComposeFrame(n, QSize(W, H));
         frameDigits_ = n;
     }
     g.drawImage(0, 0, frame_);
@@ -49,19 +66,22 @@ void CalcContainer::Display_Paint(QPainter& g) {
     if (dspPic_.isNull()) return;
     const int W = Display_->width(), H = Display_->height();
     g.fillRect(QRect(0, 0, W, H), DisplayColour());
-    g.drawImage(0, 0, dspPic_.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Reduced once per line and size, not on every paint.
+    if (dspShown_.size() != QSize(W, H) || dspShownFrom_ != dspPic_.cacheKey()) {
+        dspShown_ = dspPic_.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        dspShownFrom_ = dspPic_.cacheKey();
+    }
+    g.drawImage(0, 0, dspShown_);
 }
 
 void CalcContainer::kbdNormal_Paint(QPainter& g) {
-    const int W = kbdNormal_->width(), H = kbdNormal_->height();
-    // The same reduction the keys draw from, so their faces match the backdrop.
-    const Resources::Reduced pic =
-        Resources::ForScale(KeyboardPictures::BackdropName(), static_cast<double>(W) / 2400.0);
-    if (!pic.picture->isNull()) {
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.drawImage(QRectF(0, 0, W, H), *pic.picture, QRectF(pic.picture->rect()));
-    }
-    // The keys lie above the keyboard; they draw themselves with the same
-    // state, adding the g highlight and the pressed look.
-    for (KbdKeyMaster* key : Key_) key->update();
+    const QSize size = kbdNormal_->size();
+    shownBackdrop_ = KeyboardPictures::BackdropName();
+    shownKeyFace_ = KeyboardPictures::KeyFaceName();
+    g.drawImage(0, 0, Resources::PictureAt(shownBackdrop_, size));
+    // A keyboard that is no longer shown gives its memory back.
+    KeyboardPictures::ReleaseUnshown();
+    // The keys lie above the keyboard and are painted in the same pass, as
+    // part of the region being repainted. Asking them to repaint from here
+    // would schedule this backdrop again (they are transparent) without end.
 }

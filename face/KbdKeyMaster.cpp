@@ -7,7 +7,6 @@
 #include "face/Resources.h"
 
 namespace {
-constexpr int kKeyboardTop = 440;
 // The pressed look: black at 22 % opacity.
 const QColor kPressedShade(0, 0, 0, 255 - 200);
 }  // namespace
@@ -19,16 +18,8 @@ KbdKeyMaster::KbdKeyMaster(int index, QWidget* parent) : QWidget(parent), index_
 }
 
 void KbdKeyMaster::Paint(QPainter& g, int w, int h) const {
-    const double scale = oW > 0 ? static_cast<double>(w) / static_cast<double>(oW) : 1.0;
-    const Resources::Reduced pic = Resources::ForScale(KeyboardPictures::KeyFaceName(), scale);
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!pic.picture->isNull()) {
-        const QRectF source(static_cast<double>(oX), static_cast<double>(oY - kKeyboardTop),
-                            static_cast<double>(oW), static_cast<double>(oH));
-        const double f = pic.factor;
-        g.drawImage(QRectF(0, 0, w, h), *pic.picture,
-                    QRectF(source.x() * f, source.y() * f, source.width() * f, source.height() * f));
-    }
+    const QImage& keyboard = Resources::PictureAt(KeyboardPictures::KeyFaceName(), keyboardSize);
+    g.drawImage(QPoint(0, 0), keyboard, QRect(onKeyboard, QSize(w, h)));
     if (down) {
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::NoPen);
@@ -41,6 +32,18 @@ void KbdKeyMaster::Paint(QPainter& g, int w, int h) const {
 void KbdKeyMaster::paintEvent(QPaintEvent*) {
     QPainter g(this);
     Paint(g, width(), height());
+}
+
+bool KbdKeyMaster::event(QEvent* event) {
+    // A window that opens while the key is held (the settings dialog, a
+    // message) blocks the face, and the mouse release goes nowhere. The
+    // release is completed now instead, so the press has its release and
+    // the next press of this key is not taken for a second button.
+    if (event->type() == QEvent::WindowBlocked && pressedBy_ != Qt::NoButton) {
+        pressedBy_ = Qt::NoButton;
+        if (onMouseUp) onMouseUp(index_);
+    }
+    return QWidget::event(event);
 }
 
 void KbdKeyMaster::mousePressEvent(QMouseEvent* event) {

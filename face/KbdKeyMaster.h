@@ -23,14 +23,21 @@ public:
     std::int64_t Code = 0;
     bool down = false;
 
+    // The keyboard picture's size and this key's place on it, in window
+    // pixels; the face's layout sets them (at first the design values).
+    QSize keyboardSize{2400, 960};
+    QPoint onKeyboard;
+
     // Set by the face: called with the key's index.
     std::function<bool(int)> onMouseDown;
     std::function<void(int)> onMouseUp;
 
-    // Draws the key face into a w x h area.
+    // Draws the key face into a w x h area: the w x h part of the keyboard
+    // picture at the key's place, pixel for pixel.
     void Paint(QPainter& g, int w, int h) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "engine/Calculator.h"
 #include "engine/Settings_Vars.h"
+#include "face/Resources.h"
 
 namespace KeyboardPictures {
 namespace {
@@ -18,5 +19,13 @@ QString BackdropName() {
 QString KeyFaceName() {
     if (Settings_Vars::bHilight && Calculator::LastFn == "43") return Named('G');
     return BackdropName();
+}
+
+void ReleaseUnshown() {
+    const QString backdrop = BackdropName(), keyFace = KeyFaceName();
+    for (const char* name : {"KxNxN", "KxUxN", "KxNxF", "KxUxF", "KxNxG", "KxUxG"}) {
+        const QString n = QString::fromLatin1(name);
+        if (n != backdrop && n != keyFace) Resources::ReleaseRaster(n);
+    }
 }
 }  // namespace KeyboardPictures

@@ -9,4 +9,7 @@ namespace KeyboardPictures {
 QString BackdropName();
 // A key face: as the backdrop, and with the g labels lit while g is pending.
 QString KeyFaceName();
+// Releases the rasters of the keyboards that neither the backdrop nor the
+// keys show now.
+void ReleaseUnshown();
 }  // namespace KeyboardPictures

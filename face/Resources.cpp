@@ -1,7 +1,10 @@
 #include "face/Resources.h"
 
-#include <array>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +13,8 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include "face/VectorPicture.h"
+
 namespace Resources {
 namespace {
 struct HeldPicture {
@@ -17,13 +22,35 @@ struct HeldPicture {
     QImage picture;
 };
 
+// The vector source of a picture, recorded once; none for a picture
+// without one. The start-up records some on a thread of its own (Prepare)
+// while the main thread may record others, so each is recorded under its
+// own once-flag.
+const VectorPicture* Vector(const QString& name) {
+    struct Held {
+        std::once_flag once;
+        std::unique_ptr<VectorPicture> picture;
+    };
+    static std::mutex lock;
+    static std::map<QString, Held> held;  // its elements never move
+    Held* h = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        h = &held[name];
+    }
+    std::call_once(h->once, [h, &name] {
+        QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
+        if (svg.isValid()) h->picture = std::make_unique<VectorPicture>(svg);
+    });
+    return h->picture.get();
+}
+
 QImage Load(const QString& name) {
-    QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
-    if (svg.isValid()) {
-        QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    if (const VectorPicture* vector = Vector(name)) {
+        QImage image(vector->Size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter g(&image);
-        svg.render(&g);
+        vector->Draw(g, QRectF(QPointF(0, 0), QSizeF(vector->Size())));
         return image;
     }
     return QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
@@ -46,20 +73,112 @@ const QImage& Picture(const QString& name) {
     return h.picture;
 }
 
-Reduced ForScale(const QString& name, double scale) {
-    static std::map<QString, std::array<QImage, 2>> held;  // half, quarter
-    const QImage& full = Picture(name);
-    if (full.isNull() || scale > 0.5) return {&full, 1.0};
-    std::array<QImage, 2>& levels = held[name];
-    if (levels[0].isNull())
-        levels[0] = full.scaled(full.width() / 2, full.height() / 2, Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation);
-    if (scale > 0.25) return {&levels[0], 0.5};
-    if (levels[1].isNull())
-        levels[1] = levels[0].scaled(full.width() / 4, full.height() / 4, Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
-    return {&levels[1], 0.25};
+namespace {
+// The thread of Prepare. It must be done before the application object
+// goes, since it draws with the application's fonts.
+struct Preparing {
+    bool started = false;
+    std::thread thread;
+    void Finish() {
+        if (thread.joinable()) thread.join();
+    }
+    ~Preparing() { Finish(); }
+};
+Preparing preparing;
+
+std::map<QString, QImage>& Rasters() {
+    static std::map<QString, QImage> held;
+    return held;
 }
+}  // namespace
+
+void Draw(const QString& name, QPainter& g, const QRectF& target) {
+    if (const VectorPicture* vector = Vector(name)) {
+        vector->Draw(g, target);
+        return;
+    }
+    const QImage& full = Picture(name);
+    if (full.isNull()) return;
+    g.save();
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(target, full, QRectF(full.rect()));
+    g.restore();
+}
+
+namespace {
+// Draws the picture over the whole raster. A vector picture is drawn in
+// bands by several threads at once: at full scale a keyboard is two million
+// pixels of gradients and outlines, and the face waits for it.
+void Rasterise(const QString& name, QImage& raster) {
+    const VectorPicture* vector = Vector(name);
+    const QRectF whole(QPointF(0, 0), QSizeF(raster.size()));
+    const int bands = vector && raster.height() >= 256 ? 4 : 1;
+    if (bands == 1) {
+        QPainter g(&raster);
+        Draw(name, g, whole);
+        return;
+    }
+    uchar* bits = raster.bits();  // detached here, once, not in the threads
+    std::vector<std::thread> threads;
+    for (int b = 0; b < bands; ++b) {
+        const int top = raster.height() * b / bands, bottom = raster.height() * (b + 1) / bands;
+        threads.emplace_back([&raster, bits, vector, whole, top, bottom] {
+            QImage band(bits + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
+                        raster.bytesPerLine(), raster.format());
+            QPainter g(&band);
+            g.translate(0, -top);
+            vector->Draw(g, whole);
+        });
+    }
+    for (std::thread& t : threads) t.join();
+}
+
+// Copying an opaque picture is a plain copy of its pixels, much cheaper
+// than blending it over what lies below.
+void MarkOpaque(QImage& raster) {
+    const int w = raster.width(), h = raster.height();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
+        QRgb all = 0xFF000000u;
+        for (int x = 0; x < w; ++x) all &= line[x];
+        if (qAlpha(all) != 255) return;
+    }
+    raster.reinterpretAsFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
+const QImage& PictureAt(const QString& name, QSize size) {
+    static const QImage none;
+    if (size.isEmpty()) return none;
+    QImage& raster = Rasters()[name];
+    if (raster.size() != size) {
+        raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        raster.fill(Qt::transparent);
+        Rasterise(name, raster);
+        MarkOpaque(raster);
+    }
+    return raster;
+}
+
+void ReleaseRaster(const QString& name) { Rasters().erase(name); }
+
+QStringList HeldRasters() {
+    QStringList names;
+    for (const auto& [name, raster] : Rasters()) names.append(name);
+    return names;
+}
+
+void Prepare(const QStringList& names) {
+    if (preparing.started) return;  // once per run
+    preparing.started = true;
+    preparing.thread = std::thread([names] {
+        for (const QString& name : names) Vector(name);
+    });
+    // Run first when the application object is destroyed, fonts still there.
+    qAddPostRoutine([] { preparing.Finish(); });
+}
+
+void FinishPreparing() { preparing.Finish(); }
 
 #define QX9_PICTURE(name) \
     const QImage& name() { return Picture(QStringLiteral(#name)); }

@@ -6,8 +6,12 @@
 #include <string>
 
 #include <QImage>
+#include <QRectF>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
+class QPainter;
 class QSoundEffect;
 
 namespace Resources {
@@ -15,16 +19,24 @@ namespace Resources {
 // own size); a null image while it cannot be loaded.
 const QImage& Picture(const QString& name);
 
-// The picture to draw at about `scale` of its size, and its size relative
-// to the full picture: the full picture or a smooth reduction to a half or
-// a quarter, the smallest that is not smaller than the scale. Drawing from
-// it keeps small faces free of the jagged edges that stretching the full
-// picture down would give.
-struct Reduced {
-    const QImage* picture;
-    double factor;
-};
-Reduced ForScale(const QString& name, double scale);
+// The picture of that name drawn from its source at exactly `size` (an SVG
+// is rasterised at that size, so small faces stay sharp without a large
+// picture in memory). One raster per name is held, until the picture is
+// asked for at another size or released.
+const QImage& PictureAt(const QString& name, QSize size);
+// Draws the picture of that name from its source into `target` of the
+// painter (an SVG as vectors, else the loaded picture scaled smoothly).
+void Draw(const QString& name, QPainter& g, const QRectF& target);
+// Lets go of the raster that PictureAt holds for that name.
+void ReleaseRaster(const QString& name);
+// The names whose rasters PictureAt holds now.
+QStringList HeldRasters();
+// Reads the vector sources of these pictures on a thread of its own, while
+// the program starts, so that the first paint finds them ready.
+void Prepare(const QStringList& names);
+// Waits until Prepare is done. The face calls it when it goes, and so does
+// the end of the application object: the thread draws with its fonts.
+void FinishPreparing();
 
 // Display glyphs: cells 80 x 120, marks 20 x 36.
 const QImage& d00();

@@ -1,6 +1,16 @@
 #include "face/custLBL.h"
 
-#include <QFont>
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+bool Fits(const QFont& font, const QString& text, const QSizeF& box) {
+    const QFontMetricsF m(font);
+    return m.horizontalAdvance(text) <= box.width() && m.ascent() + m.descent() <= box.height();
+}
+}  // namespace
 
 custLBL::custLBL(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAlignment(Qt::AlignCenter);
@@ -27,4 +37,34 @@ void custLBL::SetTextSize(float pixels) {
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     font.setPointSizeF(pixels > 0 ? pixels * 72.0 / dpi : 1.0);
     setFont(font);
+}
+
+QFont custLBL::FittedFont(const QFont& font, const QString& text, const QSizeF& box) {
+    if (text.isEmpty() || Fits(font, text, box)) return font;
+    const QFontMetricsF m(font);
+    const double wide = box.width() / std::max(1.0, m.horizontalAdvance(text));
+    const double tall = box.height() / std::max(1.0, m.ascent() + m.descent());
+    QFont smaller = font;
+    double size = font.pointSizeF() * std::min(wide, tall);
+    // Hinting keeps the metrics from shrinking exactly in proportion.
+    for (int i = 0; i < 40 && size > 0.5; ++i, size *= 0.97) {
+        smaller.setPointSizeF(size);
+        if (Fits(smaller, text, box)) break;
+    }
+    return smaller;
+}
+
+void custLBL::paintEvent(QPaintEvent*) {
+    // As the label draws its text, with a font that fits.
+    const QRect box = contentsRect();
+    if (fittedText_ != text() || fittedBox_ != box.size() || fittedFrom_ != font()) {
+        fitted_ = FittedFont(font(), text(), QSizeF(box.size()));
+        fittedText_ = text();
+        fittedBox_ = box.size();
+        fittedFrom_ = font();
+    }
+    QPainter g(this);
+    g.setFont(fitted_);
+    g.setPen(palette().color(foregroundRole()));
+    g.drawText(box, static_cast<int>(alignment()), text());
 }

@@ -1,8 +1,11 @@
 #pragma once
 // An annunciator label of the face: it carries its design rectangle and its
-// design text size; the layout scales both.
+// design text size; the layout scales both. A text that would not fit the
+// label at that size (the longer prompts, or the underscore below the
+// baseline on a small face) is drawn smaller, so it is always seen whole.
 #include <cstdint>
 
+#include <QFont>
 #include <QLabel>
 
 class custLBL : public QLabel {
@@ -20,6 +23,18 @@ public:
     float TextSize() const { return textSize_; }
     void SetTextSize(float pixels);
 
+    // The font the text is drawn with: the label's font, made smaller where
+    // the text would be wider or taller (descent included) than the box.
+    static QFont FittedFont(const QFont& font, const QString& text, const QSizeF& box);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     float textSize_ = 46.0f;
+    // The last fitted font and what it was fitted for.
+    QFont fitted_;
+    QString fittedText_;
+    QSize fittedBox_;
+    QFont fittedFrom_;
 };

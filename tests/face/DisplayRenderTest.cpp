@@ -1,4 +1,6 @@
 // The display line: where each glyph goes, and the picture it makes.
+#include <cstdlib>
+
 #include <QPainter>
 #include <QSoundEffect>
 #include <QUrl>
@@ -137,19 +139,35 @@ TEST(Resources, TheKeyboardPicturesDifferWhereTheyShould) {
     EXPECT_EQ(qAlpha(Resources::DspFrm().pixel(2200, 50)), 255);
 }
 
-TEST(Resources, ReducedPicturesForSmallFaces) {
-    const struct {
-        double scale;
-        double factor;
-        QSize size;
-    } cases[] = {{1.0, 1.0, {2400, 960}}, {0.6, 1.0, {2400, 960}}, {0.5, 0.5, {1200, 480}},
-                 {0.3, 0.5, {1200, 480}}, {0.25, 0.25, {600, 240}}};
-    for (const auto& c : cases) {
-        const Resources::Reduced r = Resources::ForScale(QStringLiteral("KxNxN"), c.scale);
-        EXPECT_EQ(r.factor, c.factor) << c.scale;
-        EXPECT_EQ(r.picture->size(), c.size) << c.scale;
-    }
-    EXPECT_EQ(Resources::ForScale(QStringLiteral("KxNxN"), 1.0).picture, &Resources::KxNxN());
+// The share of sampled pixels that differ more than anti-aliasing does.
+double FarApart(const QImage& a, const QImage& b) {
+    int far = 0, all = 0;
+    for (int y = 0; y < a.height(); y += 3)
+        for (int x = 0; x < a.width(); x += 3, ++all)
+            far += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 48;
+    return static_cast<double>(far) / all;
+}
+
+TEST(Resources, PicturesAreDrawnAtTheSizeAsked) {
+    const QString name = QStringLiteral("KxNxN");
+    // At design size the raster is the picture itself, up to anti-aliasing.
+    const QImage full = Resources::PictureAt(name, QSize(2400, 960));
+    EXPECT_LT(FarApart(full, Resources::KxNxN()), 0.01);
+    const QImage* small = &Resources::PictureAt(name, QSize(720, 288));
+    EXPECT_EQ(small->size(), QSize(720, 288));
+    EXPECT_EQ(&Resources::PictureAt(name, QSize(720, 288)), small);  // kept while the size holds
+    const QImage kept = *small;
+    // Close to the full picture reduced smoothly: the same drawing.
+    const QImage reduced = Resources::KxNxN().scaled(720, 288, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(FarApart(kept, reduced), 0.02);
+    Resources::ReleaseRaster(name);
+    EXPECT_EQ(Resources::PictureAt(name, QSize(720, 288)), kept);  // drawn again alike
+    EXPECT_TRUE(Resources::PictureAt(name, QSize()).isNull());
+    // The frame keeps its transparent window at any size.
+    const QImage& frame = Resources::PictureAt(QStringLiteral("DspFrm"), QSize(720, 132));
+    EXPECT_EQ(qAlpha(frame.pixel(180, 60)), 0);
+    EXPECT_EQ(qAlpha(frame.pixel(660, 15)), 255);
+    EXPECT_EQ(qAlpha(Resources::PictureAt(QStringLiteral("NoSuchPicture"), QSize(4, 4)).pixel(1, 1)), 0);
 }
 
 TEST(Resources, SoundsAreOpenedOnceAndUnknownOnesAreNone) {

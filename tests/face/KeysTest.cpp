@@ -1,5 +1,7 @@
 // Key faces cut from the keyboard pictures, the pressed look, the key
 // presses reaching the face's handlers, and the tool button.
+#include <map>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "face/KeyboardPictures.h"
 #include "face/Resources.h"
 #include "face/buToolMaster.h"
+#include "face/custLBL.h"
 #include "tests/face/FaceFixture.h"
 #include "tests/support/ProgramRunner.h"
 
@@ -52,12 +55,16 @@ QImage PaintKey(const KbdKeyMaster& key, int w, int h) {
 TEST_F(KeysTest, AKeyShowsItsPartOfTheKeyboardPicture) {
     KbdKeyMaster& zero = *calc->Key(0);
     const QImage face = PaintKey(zero, 185, 140);
-    const QImage expected = Resources::KxNxN().copy(1460, 1200 - 440, 185, 140);
+    const QImage expected = Resources::PictureAt(QStringLiteral("KxNxN"), QSize(2400, 960)).copy(1460, 1200 - 440, 185, 140);
     EXPECT_EQ(face.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
-    // At the smallest scale the same part is drawn into a small control.
+    // At the smallest scale the same part of the keyboard as the backdrop
+    // shows it is drawn into a small control.
     Global_Variables::scrScale = 0.25;
     calc->UpdateLayout();
     EXPECT_EQ(zero.size(), QSize(46, 35));
+    const QImage small = PaintKey(zero, 46, 35);
+    const QImage under = Resources::PictureAt(QStringLiteral("KxNxN"), calc->kbdNormal()->size()).copy(zero.x(), zero.y() - calc->kbdNormal()->y(), 46, 35);
+    EXPECT_EQ(small.convertToFormat(QImage::Format_ARGB32), under.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(KeysTest, APressedKeyIsDarkenedWithRoundedCorners) {
@@ -137,6 +144,124 @@ TEST_F(MouseKeysTest, RunStopStartsTheClockAndAKeyStopsTheRun) {
     calc->RSTimer_Action();
     EXPECT_FALSE(calc->RSTimer()->isActive());
     EXPECT_EQ(calc->dspPic(), Rendered(Calculator::dspLine));
+}
+
+// Records which widgets paint, and where.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* root) {
+        for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+    std::map<QObject*, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
+    Global_Variables::scrScale = 0.3;
+    calc->resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+    calc->UpdateLayout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.get()));
+    QCoreApplication::processEvents();
+    KbdKeyMaster* seven = calc->Key(7);
+    PaintRecorder recorder(calc.get());
+    Click(7);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.painted.count(seven));
+    for (int i = 0; i < CalcContainer::kKeys; ++i)
+        if (i != 7) {
+            EXPECT_FALSE(recorder.painted.count(calc->Key(i))) << "key " << i;
+        }
+    // The keyboard below the key is painted where the key lies only.
+    const QRect under = seven->geometry().translated(-calc->kbdNormal()->pos());
+    EXPECT_TRUE(QRegion(under).contains(recorder.painted[calc->kbdNormal()].boundingRect()));
+
+    // f lights its labels: now the whole keyboard is painted again.
+    recorder.painted.clear();
+    Click(33);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.painted[calc->kbdNormal()].boundingRect(), calc->kbdNormal()->rect());
+}
+
+TEST_F(MouseKeysTest, OnlyTheKeyboardsShownAreKept) {
+    calc->UpdateLayout();
+    QCoreApplication::processEvents();
+    auto keyboards = [] {
+        QStringList held = Resources::HeldRasters().filter(QStringLiteral("Kx"));
+        held.sort();
+        return held;
+    };
+    calc->RedrawKeyboard();
+    calc->kbdNormal()->repaint();
+    EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxN")});
+    Click(34);  // g: the keys light the g labels over the plain keyboard
+    calc->repaint();
+    EXPECT_EQ(keyboards(), (QStringList{QStringLiteral("KxNxG"), QStringLiteral("KxNxN")}));
+    Click(33);  // f instead of g
+    calc->repaint();
+    EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxF")});
+    Click(33);  // f again: nothing pending
+    calc->repaint();
+    EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxN")});
+}
+
+// Shows an application-modal window and closes it again, as a dialog does
+// that opens while the mouse button is still down; the release that the
+// user makes meanwhile never reaches the key.
+void OpenAndCloseAModalWindow() {
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QCoreApplication::processEvents();
+    modal.hide();
+}
+
+class ModalWindowHost : public ApplicationHost {
+public:
+    void ShowSettingsWindow() override {
+        ++shown;
+        OpenAndCloseAModalWindow();
+    }
+    int shown = 0;
+};
+
+class ModalMessagePlatform : public RecordingPlatform {
+public:
+    void ShowMessage(const std::string& text) override {
+        RecordingPlatform::ShowMessage(text);
+        OpenAndCloseAModalWindow();
+    }
+};
+
+TEST_F(MouseKeysTest, AWindowOpenedByAKeyDoesNotSwallowTheNextClick) {
+    ModalWindowHost app;
+    Dispatch::SetAppHost(&app);
+    Click(34);                                      // g
+    QTest::mousePress(calc->Key(32), Qt::LeftButton);  // ON: the settings window
+    EXPECT_EQ(app.shown, 1);
+    EXPECT_FALSE(calc->Key(32)->down);
+    Click(32);  // ON switches the calculator off at once
+    EXPECT_TRUE(Global_Variables::bOFF);
+    Dispatch::SetAppHost(nullptr);
+}
+
+TEST_F(MouseKeysTest, TheDisplayIsRestoredAfterTheMessageOfDimIndirect) {
+    ModalMessagePlatform messages;
+    Global_Variables::objPlatform = &messages;
+    Click(33);  // f
+    Click(20);  // SIN: DIM
+    EXPECT_EQ(calc->lblSequence()->text(), QStringLiteral("DIM _"));
+    QTest::mousePress(calc->Key(21), Qt::LeftButton);  // (i): a message
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(calc->lblSequence()->text(), QString());  // the release has run
+    EXPECT_EQ(calc->dspPic(), Rendered(Calculator::dspLine));
+    Click(5);
+    EXPECT_NE(Calculator::dspLine.find('5'), std::string::npos);  // the next key works
+    Global_Variables::objPlatform = &platform;
 }
 
 class ToolButtonTest : public FaceTest {

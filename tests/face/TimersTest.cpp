@@ -22,6 +22,11 @@ protected:
     void Tick() { calc->RSTimer_Action(); }
 };
 
+TEST_F(TimersTest, TheTimersKeepTheirPeriodsPrecisely) {
+    for (QTimer* t : {calc->RSTimer(), calc->PSETimer(), calc->OverFlowTimer()})
+        EXPECT_EQ(t->timerType(), Qt::PreciseTimer) << t->objectName().toStdString();
+}
+
 TEST_F(TimersTest, NormalSpeedRunsOneStepPerTickAndEndsAtTheNextTick) {
     EnterProgram({"7", "36", "43|32"});
     Start();

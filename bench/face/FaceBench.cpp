@@ -1,0 +1,179 @@
+// The face's speed, offscreen: a key press and release (digit and +) with
+// the painting they cause, a rescale by one View step, and the first frame
+// of a new face. Run: QT_QPA_PLATFORM=offscreen build/qx9facebench
+// (or with --grabs=FOLDER to save pictures of the face for comparing).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "dispatch/Dispatch.h"
+#include "engine/Calculator.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
+#include "face/CalcContainer.h"
+#include "face/Resources.h"
+
+namespace {
+void ResetCalculator() {
+    Calculator::ResetToLoad();
+    Settings_Vars::ResetToLoad();
+    Global_Variables::ResetToLoad();
+    Settings_Vars::InitSettings();
+    Calculator::InitMemory();
+}
+
+// Whatever painting a change has asked for is done before the clock stops.
+void Flush() { QCoreApplication::sendPostedEvents(); }
+
+// A face shown at a scale, as the application shows it.
+struct ShownFace {
+    explicit ShownFace(double scale) {
+        ResetCalculator();
+        Global_Variables::scrScale = scale;
+        face.resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+        face.UpdateLayout();
+        Global_Variables::objCalc = &face;
+        Dispatch::SetHost(&face);
+        face.show();
+        face.UpdateDisplay();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    ~ShownFace() {
+        Dispatch::SetHost(nullptr);
+        Global_Variables::ResetToLoad();
+    }
+    void Key(int index) {
+        Dispatch::kbdDown(index);
+        Flush();
+        Dispatch::kbdUp(index);
+        Flush();
+    }
+    CalcContainer face;
+};
+
+constexpr int kSeven = 7, kPlus = 31, kEnter = 30;
+
+void BM_KeyDigit(benchmark::State& state) {
+    ShownFace shown(static_cast<double>(state.range(0)) / 100.0);
+    int n = 0;
+    for (auto _ : state) {
+        shown.Key(kSeven);
+        if (++n == 8) {  // keep the entry short
+            state.PauseTiming();
+            shown.Key(kEnter);
+            n = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_KeyDigit)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_KeyPlus(benchmark::State& state) {
+    ShownFace shown(static_cast<double>(state.range(0)) / 100.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.Key(kSeven);
+        shown.Key(kEnter);
+        state.ResumeTiming();
+        shown.Key(kPlus);
+    }
+}
+BENCHMARK(BM_KeyPlus)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// One View step up and down (0.05); the argument is the start scale in %.
+void BM_RescaleOneStep(benchmark::State& state) {
+    const double from = static_cast<double>(state.range(0)) / 100.0;
+    ShownFace shown(from);
+    bool up = true;
+    for (auto _ : state) {
+        Global_Variables::scrScale = up ? from + 0.05 : from;
+        shown.face.resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+        shown.face.UpdateLayout();
+        Flush();
+        up = !up;
+    }
+}
+BENCHMARK(BM_RescaleOneStep)->Arg(25)->Arg(30)->Arg(50)->Arg(95)->Unit(benchmark::kMillisecond);
+
+// Drawing a keyboard picture at the size of a new scale (in %).
+void BM_KeyboardPicture(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0)) / 100.0;
+    bool other = false;
+    for (auto _ : state) {
+        const double s = other ? scale - 0.05 : scale;
+        const QSize size(static_cast<int>(2400 * s), static_cast<int>(960 * s));
+        benchmark::DoNotOptimize(Resources::PictureAt(QStringLiteral("KxNxN"), size).constBits());
+        other = !other;
+    }
+}
+BENCHMARK(BM_KeyboardPicture)->Arg(30)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A new face, laid out, shown and painted once.
+void BM_FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        ShownFace shown(0.3);
+        benchmark::DoNotOptimize(shown.face.grab());
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+// The same with nothing loaded yet: run it alone (--benchmark_filter=Cold).
+BENCHMARK(BM_FirstFrame)->Name("BM_FirstFrameCold")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Saves grabs of the face at several scales and states into a folder, to
+// compare the looks of two builds (ImageMagick: compare -metric AE -fuzz).
+void SaveGrabs(const QString& folder) {
+    for (double s : {0.25, 0.3, 0.35, 0.5, 0.75, 1.0}) {
+        ShownFace shown(s);
+        struct Look {
+            const char* name;
+            std::string lastFn;
+            bool user;
+            int down;
+        };
+        for (const Look& look : {Look{"plain", "", false, -1}, Look{"f", "42", false, -1}, Look{"g", "43", false, -1},
+                                 Look{"userf", "42", true, -1}, Look{"down", "", false, 20},
+                                 Look{"userg", "43", true, 30}}) {
+            Calculator::LastFn = look.lastFn;
+            Calculator::bUser = look.user;
+            Calculator::lblSeq = look.lastFn == "42" ? "STO _" : "";
+            shown.face.UpdateDisplay();
+            if (look.down >= 0) shown.face.SetKeyDown(look.down, true);
+            shown.face.RedrawKeyboard();
+            Flush();
+            shown.face.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(s).arg(QLatin1String(look.name)));
+            if (look.down >= 0) shown.face.SetKeyDown(look.down, false);
+        }
+    }
+}
+}  // namespace
+
+// With --grabs=FOLDER, saves the grabs instead of measuring; with
+// --bare-window=WxH, shows a plain window (bench/face/measure_process.py).
+int main(int argc, char** argv) {
+    const bool onScreen = argc > 1 && QByteArray(argv[1]).startsWith("--bare-window=");
+    if (!onScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--grabs="))) {
+            SaveGrabs(arg.mid(8));
+            return 0;
+        }
+        if (arg.startsWith(QLatin1String("--bare-window="))) {
+            // The yardstick of measure_process.py: a plain window of that
+            // size in the middle of the screen, as the calculator's opens.
+            const QStringList wh = arg.mid(14).split(QLatin1Char('x'));
+            QWidget window;
+            window.resize(wh.value(0).toInt(), wh.value(1).toInt());
+            window.move(window.screen()->availableGeometry().center() - window.rect().center());
+            window.show();
+            return app.exec();
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+"""Whole-process figures of the calculator on an X display (Xvfb).
+
+  idle    CPU ticks (utime + stime) over 10 s with the window open, at rest,
+          at several scales, without and with the panels;
+  rss     resident memory 1 s after start, and after f, g and opening the
+          memory view;
+  frame   time from start to the first painted frame, against a bare Qt 6
+          window of the same size shown by qx9facebench --bare-window;
+  keys    key press to changed display pixels, for a digit and for +.
+
+Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys]...
+(set QX9_BARE_WINDOW to another build's qx9facebench to measure an older
+calculator against the same bare window).
+(QX9_BARE_WINDOW names another qx9facebench for the bare window.)
+The display must be empty (no window manager needed) and at least
+1600 x 1200. Each run starts the program with a fresh HOME. Standard library
+only; talks to the X server through libX11 and libXtst.
+"""
+import ctypes
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+X11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+XTST = ctypes.cdll.LoadLibrary("libXtst.so.6")
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_char)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+X11.XOpenDisplay.restype = ctypes.c_void_p
+X11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+X11.XDefaultRootWindow.restype = ctypes.c_ulong
+X11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+X11.XGetImage.restype = ctypes.POINTER(XImage)
+X11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+X11.XFree.argtypes = [ctypes.c_void_p]
+X11.XFlush.argtypes = [ctypes.c_void_p]
+X11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+XTST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+X11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+X11.XStringToKeysym.restype = ctypes.c_ulong
+X11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+
+DPY = X11.XOpenDisplay(None)
+if not DPY:
+    sys.exit("no X display (set DISPLAY)")
+ROOT = X11.XDefaultRootWindow(DPY)
+ALL_PLANES = 0xFFFFFFFF
+Z_PIXMAP = 2
+
+
+def grab(x, y, w, h):
+    """The pixels of a rectangle of the screen, as bytes."""
+    img = X11.XGetImage(DPY, ROOT, x, y, w, h, ALL_PLANES, Z_PIXMAP)
+    if not img:
+        return b""
+    data = ctypes.string_at(img.contents.data, img.contents.bytes_per_line * h)
+    X11.XFree(img.contents.data)
+    X11.XFree(img)
+    return data
+
+
+def pixel(x, y):
+    d = grab(x, y, 1, 1)
+    return tuple(d[2::-1]) if len(d) >= 3 else (0, 0, 0)
+
+
+def click(x, y):
+    XTST.XTestFakeMotionEvent(DPY, -1, x, y, 0)
+    XTST.XTestFakeButtonEvent(DPY, 1, 1, 0)
+    XTST.XTestFakeButtonEvent(DPY, 1, 0, 0)
+    X11.XFlush(DPY)
+
+
+def key(combo):
+    """Types a key combination such as "ctrl+m"."""
+    names = combo.split("+")
+    codes = [X11.XKeysymToKeycode(DPY, X11.XStringToKeysym(
+        {"ctrl": b"Control_L"}.get(n, n.encode()))) for n in names]
+    for c in codes:
+        XTST.XTestFakeKeyEvent(DPY, c, 1, 0)
+    for c in reversed(codes):
+        XTST.XTestFakeKeyEvent(DPY, c, 0, 0)
+    X11.XFlush(DPY)
+
+
+def ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # fields 14 and 15 of the line
+
+
+def rss_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+SCREEN_CENTRE = (800, 600)
+
+
+def start(argv, home=None):
+    env = dict(os.environ, HOME=home or tempfile.mkdtemp(prefix="qx9-measure-"))
+    return subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def wait_painted(proc, timeout=10.0):
+    """Seconds from now until the screen centre is no longer black."""
+    t0 = time.monotonic()
+    while time.monotonic() - t0 < timeout:
+        if pixel(*SCREEN_CENTRE) != (0, 0, 0):
+            return time.monotonic() - t0
+        time.sleep(0.0005)
+    raise RuntimeError("no window appeared")
+
+
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(5)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+    # The screen goes black again once the window is gone.
+    t0 = time.monotonic()
+    while pixel(*SCREEN_CENTRE) != (0, 0, 0) and time.monotonic() - t0 < 5:
+        time.sleep(0.01)
+
+
+def find_panel():
+    """The top-left corner of the face: the first row of the frame's top
+    edge below the menu bar, in the column at the screen centre."""
+    x = SCREEN_CENTRE[0]
+    column = grab(x, 0, 1, 1200)
+    top = None
+    for y in range(1200):
+        if column[y * 4:y * 4 + 4] != b"\0\0\0\0":
+            top = y
+            break
+    for y in range(top, 1200):
+        b, g, r = column[y * 4:y * 4 + 3]
+        if abs(r - 0x6c) < 12 and abs(g - 0x70) < 12 and abs(b - 0x75) < 12:
+            row = grab(0, y, 1600, 1)
+            left = next(i for i in range(1600) if row[i * 4:i * 4 + 4] != b"\0\0\0\0")
+            return left, y
+    raise RuntimeError("face not found")
+
+
+def measure_idle(build):
+    calc = os.path.join(build, "norvik-qx9")
+    for label, keys in [("0.3", []), ("0.25", ["ctrl+1"]), ("0.4", ["ctrl+2"]), ("0.5", ["ctrl+3"]),
+                        ("0.3 + tape + memory", ["ctrl+t", "ctrl+m"]),
+                        ("0.5 + tape + memory", ["ctrl+3", "ctrl+t", "ctrl+m"])]:
+        proc = start([calc])
+        wait_painted(proc)
+        time.sleep(1)
+        for k in keys:
+            key(k)
+            time.sleep(0.5)
+        time.sleep(1)
+        a = ticks(proc.pid)
+        time.sleep(10)
+        print(f"idle {label}: {ticks(proc.pid) - a} ticks in 10 s")
+        stop(proc)
+
+
+def measure_rss(build):
+    proc = start([os.path.join(build, "norvik-qx9")])
+    t0 = time.monotonic()
+    wait_painted(proc)
+    time.sleep(max(0.0, 1.0 - (time.monotonic() - t0)))
+    print(f"rss 1 s after start: {rss_kb(proc.pid) / 1024:.1f} MB")
+    x, y = find_panel()
+    s = 0.3
+    for index_xy in [(285, 1200), (520, 1200)]:  # f, then g
+        click(x + int((index_xy[0] + 92) * s), y + int((index_xy[1] + 70) * s))
+        time.sleep(0.5)
+    key("ctrl+m")
+    time.sleep(1.5)
+    print(f"rss after f, g and the memory view: {rss_kb(proc.pid) / 1024:.1f} MB")
+    stop(proc)
+
+
+def measure_frame(build, runs=7):
+    calc = [os.path.join(build, "norvik-qx9")]
+    bench = os.environ.get("QX9_BARE_WINDOW", os.path.join(build, "qx9facebench"))
+    # The calculator's window at scale 0.3 with its menu bar.
+    probe = start(calc)
+    wait_painted(probe)
+    time.sleep(1)
+    row = grab(0, SCREEN_CENTRE[1], 1600, 1)
+    lit = [i for i in range(1600) if row[i * 4:i * 4 + 4] != b"\0\0\0\0"]
+    column = grab(SCREEN_CENTRE[0], 0, 1, 1200)
+    litc = [i for i in range(1200) if column[i * 4:i * 4 + 4] != b"\0\0\0\0"]
+    size = f"{lit[-1] - lit[0] + 1}x{litc[-1] - litc[0] + 1}"
+    stop(probe)
+    times = {"calculator": [], "bare Qt window": []}
+    for _ in range(runs):
+        for name, argv in [("calculator", calc), ("bare Qt window", [bench, f"--bare-window={size}"])]:
+            t0 = time.monotonic()
+            proc = start(argv)
+            times[name].append(time.monotonic() - t0 + wait_painted(proc))
+            stop(proc)
+    calc_ms = statistics.median(times["calculator"]) * 1000
+    bare_ms = statistics.median(times["bare Qt window"]) * 1000
+    print(f"first frame ({size}): calculator {calc_ms:.0f} ms, bare Qt window {bare_ms:.0f} ms, "
+          f"ratio {calc_ms / bare_ms:.2f} (medians of {runs})")
+
+
+def measure_keys(build, trials=40):
+    proc = start([os.path.join(build, "norvik-qx9")])
+    wait_painted(proc)
+    time.sleep(1.5)
+    x, y = find_panel()
+    s = 0.3
+    display = (x + int(90 * s), y + int(120 * s), int(1160 * s), int(160 * s))
+
+    def centre(kx, ky):
+        return x + int((kx + 92) * s), y + int((ky + 70) * s)
+
+    one, enter, plus = centre(1460, 970), centre(1225, 970), centre(2165, 1200)
+    results = {"digit": [], "+": []}
+    for _ in range(trials):
+        for name, at in [("digit", one), (None, enter), ("+", plus)]:
+            before = grab(*display)
+            t0 = time.monotonic()
+            click(*at)
+            while grab(*display) == before:
+                if time.monotonic() - t0 > 2:
+                    raise RuntimeError("the display did not change")
+            if name:
+                results[name].append((time.monotonic() - t0) * 1000)
+            time.sleep(0.05)
+    for name, values in results.items():
+        print(f"key {name} to display pixels: median {statistics.median(values):.1f} ms "
+              f"(min {min(values):.1f}, max {max(values):.1f}, {len(values)} presses)")
+    stop(proc)
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = sys.argv[1]
+    what = sys.argv[2:] or ["idle", "rss", "frame", "keys"]
+    for w in what:
+        {"idle": measure_idle, "rss": measure_rss, "frame": measure_frame, "keys": measure_keys}[w](build)
+
+
+if __name__ == "__main__":
+    main()
