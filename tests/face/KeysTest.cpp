@@ -260,7 +260,7 @@ TEST_F(MouseKeysTest, TheDisplayIsRestoredAfterTheMessageOfDimIndirect) {
     EXPECT_EQ(calc->lblSequence()->text(), QString());  // the release has run
     EXPECT_EQ(calc->dspPic(), Rendered(Calculator::dspLine));
     Click(5);
-    EXPECT_NE(Calculator::dspLine.find('5'), std::string::npos);  // the next key works
+    EXPECT_NE(Calculator::dspLine.str().find('5'), std::string::npos);  // the next key works
     Global_Variables::objPlatform = &platform;
 }
 
