@@ -6,11 +6,22 @@
 #include <QPainter>
 
 namespace {
+// Whether every drawn pixel of the text, centred in the box as paintEvent
+// draws it, lies inside the box. The font's line is taller than the box at
+// every scale, but most texts have no ink in its extremes; only the ink
+// (an underscore's descent, a wide prompt) decides.
 bool Fits(const QFont& font, const QString& text, const QSizeF& box) {
     const QFontMetricsF m(font);
-    return m.horizontalAdvance(text) <= box.width() && m.ascent() + m.descent() <= box.height();
+    const QRectF ink = custLBL::InkRect(font, text, box);
+    return m.horizontalAdvance(text) <= box.width() && ink.top() >= 0 && ink.bottom() <= box.height();
 }
 }  // namespace
+
+QRectF custLBL::InkRect(const QFont& font, const QString& text, const QSizeF& box) {
+    const QFontMetricsF m(font);
+    const double baseline = (box.height() - m.height()) / 2 + m.ascent();
+    return m.tightBoundingRect(text).translated(0, baseline);
+}
 
 custLBL::custLBL(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAlignment(Qt::AlignCenter);
@@ -42,8 +53,12 @@ void custLBL::SetTextSize(float pixels) {
 QFont custLBL::FittedFont(const QFont& font, const QString& text, const QSizeF& box) {
     if (text.isEmpty() || Fits(font, text, box)) return font;
     const QFontMetricsF m(font);
+    const QRectF ink = InkRect(font, text, box);
     const double wide = box.width() / std::max(1.0, m.horizontalAdvance(text));
-    const double tall = box.height() / std::max(1.0, m.ascent() + m.descent());
+    // The ink's lowest and highest points move towards the centre in
+    // proportion to the size.
+    const double reach = std::max(box.height() / 2 - ink.top(), ink.bottom() - box.height() / 2);
+    const double tall = box.height() / 2 / std::max(1.0, reach);
     QFont smaller = font;
     double size = font.pointSizeF() * std::min(wide, tall);
     // Hinting keeps the metrics from shrinking exactly in proportion.

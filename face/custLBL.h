@@ -24,8 +24,11 @@ public:
     void SetTextSize(float pixels);
 
     // The font the text is drawn with: the label's font, made smaller where
-    // the text would be wider or taller (descent included) than the box.
+    // the text's ink would reach past the box (an underscore's descent
+    // included) or the text is wider than the box.
     static QFont FittedFont(const QFont& font, const QString& text, const QSizeF& box);
+    // Where the text's ink lies when drawn centred in a box of that size.
+    static QRectF InkRect(const QFont& font, const QString& text, const QSizeF& box);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

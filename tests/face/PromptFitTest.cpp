@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include "dispatch/Dispatch.h"
 #include "engine/Calculator.h"
@@ -12,6 +14,26 @@
 #include "tests/face/FaceFixture.h"
 
 namespace {
+// The pixels of the text, drawn centred in the box as the label draws it,
+// that fall outside the box: they would be cut.
+int InkOutside(const QFont& font, const QString& text, const QSize& box) {
+    constexpr int margin = 40;
+    QImage canvas(box + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter g(&canvas);
+        g.setFont(font);
+        g.setPen(Qt::black);
+        g.drawText(QRect(QPoint(margin, margin), box), Qt::AlignCenter, text);
+    }
+    const QRect inside(QPoint(margin, margin), box);
+    int outside = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) > 0 && !inside.contains(x, y)) ++outside;
+    return outside;
+}
+
 class PromptFitTest : public FaceTest {
 protected:
     // Plays the keys on a freshly reset calculator, headless.
@@ -63,12 +85,24 @@ TEST_F(PromptFitTest, EveryPromptFitsTheLabelAtEveryScale) {
         const QSizeF box(label.contentsRect().size());
         for (const std::string& prompt : prompts) {
             const QString text = QString::fromStdString(prompt);
-            const QFontMetricsF m(custLBL::FittedFont(label.font(), text, box));
-            EXPECT_LE(m.horizontalAdvance(text), box.width()) << prompt << " at " << scale;
-            EXPECT_LE(m.ascent() + m.descent(), box.height()) << prompt << " at " << scale;
+            const QFont font = custLBL::FittedFont(label.font(), text, box);
+            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(text), box.width()) << prompt << " at " << scale;
+            EXPECT_EQ(InkOutside(font, text, label.contentsRect().size()), 0) << prompt << " at " << scale;
         }
     }
     // A text that fits keeps the size the layout gave the label.
     EXPECT_EQ(custLBL::FittedFont(label.font(), QStringLiteral("STO _"), QSizeF(1000, 1000)), label.font());
+}
+
+TEST_F(PromptFitTest, AnnunciatorsThatFitKeepTheirSize) {
+    custLBL& label = *calc->lblSequence();
+    for (double scale : {0.25, 0.3, 0.5, 1.0}) {
+        Global_Variables::scrScale = scale;
+        calc->UpdateLayout();
+        const QSizeF box(label.contentsRect().size());
+        for (const char* text : {"DEG", "RAD", "GRAD", "USER", "PRGM"})
+            EXPECT_EQ(custLBL::FittedFont(label.font(), QString::fromUtf8(text), box), label.font())
+                << text << " at " << scale;
+    }
 }
 }  // namespace
