@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QLockFile>
 #include <QSessionManager>
 #include <QUrl>
@@ -131,7 +132,10 @@ bool App::Event_Open(const QString& appDataRoot) {
     Dispatch::SetAppHost(host_.get());
     KeyInput::pressKey = [](int k) { Dispatch::kbdDown(k); };
     KeyInput::releaseKey = [](int k) { Dispatch::kbdUp(k); };
-    MenuCommands::clearTape = [this] { panels.clearTape(); };
+    MenuCommands::clearTape = [this] {
+        openPanels();  // else the tape file, read later, would bring the rows back
+        panels.clearTape();
+    };
 
     Global_Variables::AppFolder = folder.toStdString();
     if (folder.isEmpty())
@@ -146,9 +150,7 @@ bool App::Event_Open(const QString& appDataRoot) {
         connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitData(); });
 #endif
 
-    QWidget* face = panels.face();
-    QWidget* tape = panels.tape();
-    QWidget* memory = panels.memory();
+    face_ = panels.face();
 
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
@@ -166,12 +168,35 @@ bool App::Event_Open(const QString& appDataRoot) {
     Global_Variables::objCalc->DspNumber(Calculator::dspLine);
     Global_Variables::objCalc->UpdateDisplay();
 
-    window_->SetPanels(face, tape, memory);
+    // The tape and the memory view cost a good part of the start-up: when
+    // neither is shown, they wait until the face is on the screen.
+    window_->SetPanels(face_, nullptr, nullptr);
+    const bool panelShown = Global_Variables::bWinTape || Global_Variables::bWinMem;
+    if (panelShown) openPanels();
     window_->show();
     window_->Event_EnableMenuItems();
+    if (!panelShown) QCoreApplication::instance()->installEventFilter(this);
+    return true;
+}
+
+void App::openPanels() {
+    if (panelsOpen_ || !started_) return;
+    panelsOpen_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+    window_->SetPanels(face_, panels.tape(), panels.memory());
     panels.opened();
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
-    return true;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    // The first paint in the main window; queued, so that its frame reaches
+    // the screen first.
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &App::openPanels, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool App::Event_CancelClose() {
@@ -227,6 +252,7 @@ void App::finishWhenIdle() {
 void App::FinishQuit() {
     if (!started_ || finished_) return;
     finished_ = true;
+    openPanels();  // the tape file is read before it is written back
     Event_CancelClose();
     panels.closed();
     lock_.reset();  // every file is written: another instance may start
@@ -259,6 +285,7 @@ bool App::_mViewMinus5_Action() {
 }
 
 bool App::_mViewTape_Action() {
+    openPanels();
     Global_Variables::bWinTape = !Global_Variables::bWinTape;
     window_->UpdateLayout();
     menuBar_->item(QStringLiteral("mViewTape"))->setChecked(Global_Variables::bWinTape);
@@ -266,6 +293,7 @@ bool App::_mViewTape_Action() {
 }
 
 bool App::_mViewMem_Action() {
+    openPanels();
     Global_Variables::bWinMem = !Global_Variables::bWinMem;
     window_->UpdateLayout();
     menuBar_->item(QStringLiteral("mViewMem"))->setChecked(Global_Variables::bWinMem);

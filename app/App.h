@@ -96,7 +96,14 @@ public:
     MainWindow* mainWindow() const { return window_; }
     static App* Instance();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Embeds and opens the tape and the memory view; does nothing when done
+    // before. Panels hidden at start are opened just after the first frame,
+    // or earlier when something needs them.
+    void openPanels();
     void bindHandlers();
     void setSize(double scale, bool centre);
     // Reads one file of the data folder; a damaged one is kept aside and
@@ -113,6 +120,8 @@ private:
     // Held from the start-up until the files are written at quit.
     std::unique_ptr<QLockFile> lock_;
     bool started_ = false;
+    bool panelsOpen_ = false;
+    QPointer<QWidget> face_;
     bool opening_ = false;  // inside Event_Open
     bool quitting_ = false;
     bool finished_ = false;

@@ -147,12 +147,15 @@ void MainWindow::SetPanels(QWidget* face, QWidget* tape, QWidget* memory) {
     face_ = face;
     tape_ = tape;
     memory_ = memory;
-    for (QWidget* w : {face, tape, memory}) {
-        if (w) w->setParent(area_);
+    // A panel embedded before keeps its place: the tape and the memory view
+    // may come after the face is laid out.
+    const std::pair<QWidget*, QRect> designs[] = {
+        {face, QRect(0, 0, 2400, 1400)}, {tape, QRect(2400, 0, 250, 1400)}, {memory, QRect(0, 1400, 850, 300)}};
+    for (const auto& [w, design] : designs) {
+        if (!w || w->parentWidget() == area_) continue;
+        w->setParent(area_);
+        w->setGeometry(design);
     }
-    if (face_) face_->setGeometry(0, 0, 2400, 1400);
-    if (tape_) tape_->setGeometry(2400, 0, 250, 1400);
-    if (memory_) memory_->setGeometry(0, 1400, 850, 300);
     keyField_->raise();
 }
 

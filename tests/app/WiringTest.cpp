@@ -14,6 +14,7 @@
 #include "dispatch/Dispatch.h"
 #include "engine/Calculator.h"
 #include "face/CalcContainer.h"
+#include "panels/MemoryContainer.h"
 #include "panels/TapeContainer.h"
 #include "tests/app/AppFixture.h"
 
@@ -44,15 +45,49 @@ protected:
         QApplication::sendEvent(field, &down);
         QApplication::sendEvent(field, &up);
     }
+    // The face painted once; what waits for it is carried out.
+    void firstFrame() {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app->mainWindow()));
+        app->mainWindow()->repaint();
+        QCoreApplication::processEvents();
+    }
     std::unique_ptr<App> app;
 };
 
 TEST_F(WiringTest, PanelsAreInstalledAndTheTapeIsRead) {
+    firstFrame();
     EXPECT_EQ(Global_Variables::objCalc, static_cast<FaceInterface*>(CalcContainer::getInstance()));
     EXPECT_EQ(Global_Variables::objTape, static_cast<TapeInterface*>(TapeContainer::getInstance()));
     EXPECT_EQ(CalcContainer::getInstance()->parentWidget(), app->mainWindow()->centralWidget());
     EXPECT_EQ(TapeContainer::getInstance()->rowCount(), 1);
     EXPECT_FALSE(TapeContainer::getInstance()->isVisible());
+}
+
+// Neither is shown: the tape and the memory view wait until the face is on
+// the screen, but a view asked for, or a quit, does not wait for that.
+TEST_F(WiringTest, HiddenPanelsAreEmbeddedAfterTheFirstFrame) {
+    QWidget* area = app->mainWindow()->centralWidget();
+    EXPECT_NE(TapeContainer::getInstance()->parentWidget(), area);
+    firstFrame();
+    EXPECT_EQ(TapeContainer::getInstance()->parentWidget(), area);
+    EXPECT_EQ(MemoryContainer::getInstance()->parentWidget(), area);
+    EXPECT_EQ(TapeContainer::getInstance()->rowCount(), 1);
+    EXPECT_EQ(TapeContainer::getInstance()->geometry(), QRect(2400, 0, 250, 1400));
+}
+
+TEST_F(WiringTest, ATapeShownBeforeTheFirstFrameHoldsItsRows) {
+    app->_mViewTape_Action();
+    EXPECT_EQ(TapeContainer::getInstance()->parentWidget(), app->mainWindow()->centralWidget());
+    EXPECT_TRUE(TapeContainer::getInstance()->isVisible());
+    EXPECT_EQ(TapeContainer::getInstance()->rowCount(), 1);
+    app->_mViewTape_Action();
+}
+
+TEST_F(WiringTest, AQuitBeforeTheFirstFrameKeepsTheTape) {
+    app->RequestQuit();
+    QFile tape(QDir(folder()).filePath("PaperData.txt"));
+    ASSERT_TRUE(tape.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tape.readAll(), QByteArray("STO 1\t12.0000\n"));
 }
 
 TEST_F(WiringTest, TypingReachesTheCalculator) {
