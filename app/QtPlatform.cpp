@@ -1,15 +1,10 @@
 #include "app/QtPlatform.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QTextToSpeech>
-#include <QUrl>
-#include <algorithm>
 #include <cstdio>
-
-#include "face/Resources.h"
 
 QtPlatform::QtPlatform(QObject* parent)
     : QObject(parent), toStderr_(qgetenv("NORVIK_QX9_MESSAGES") == "stderr") {}
@@ -22,31 +17,22 @@ QString QtPlatform::BoxText(const std::string& text) {
     return t;
 }
 
+SoundOutput* QtPlatform::sound() {
+    if (!soundLoaded_) {
+        soundLoaded_ = true;
+        // Beside the program; without it the calculator is silent.
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/" QX9_SOUND_MODULE));
+        if (auto make = reinterpret_cast<MakeSoundOutputFn>(module.resolve(kMakeSoundOutput))) sound_.reset(make());
+    }
+    return sound_.get();
+}
+
 void QtPlatform::PlaySound(const std::string& name, int volume) {
-    QSoundEffect* effect = Resources::Sound(name);
-    if (!effect) return;  // a sound that cannot be loaded stays silent
-    effect->setVolume(static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f);
-    effect->play();
+    if (SoundOutput* out = sound()) out->Play(name, volume);
 }
 
 void QtPlatform::Speak(const std::string& text) {
-    if (!speech_) {
-        const QStringList engines = QTextToSpeech::availableEngines();
-        speech_ = engines.contains(QStringLiteral("flite")) ? new QTextToSpeech(QStringLiteral("flite"), this)
-                                                            : new QTextToSpeech(this);
-        connect(speech_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-            if (s == QTextToSpeech::Ready) speakNext();
-        });
-    }
-    if (speech_->state() == QTextToSpeech::Error) return;  // no voice on this system
-    // Speech in progress is never cut off: later texts wait their turn.
-    queue_.append(QString::fromStdString(text));
-    if (speech_->state() == QTextToSpeech::Ready) speakNext();
-}
-
-void QtPlatform::speakNext() {
-    if (!speech_ || queue_.isEmpty()) return;
-    speech_->say(queue_.takeFirst());
+    if (SoundOutput* out = sound()) out->Speak(text);
 }
 
 void QtPlatform::ShowStopMessage(const std::string& text) {

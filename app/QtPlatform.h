@@ -6,9 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/SoundOutput.h"
 #include "engine/Platform.h"
-
-class QTextToSpeech;
 
 class QtPlatform : public QObject, public PlatformInterface {
     Q_OBJECT
@@ -31,10 +30,12 @@ public:
     void SetQuitting() { quitting_ = true; }
 
 private:
-    void speakNext();
+    // The sound module's output, loaded at the first sound or text; none
+    // when the module is missing.
+    SoundOutput* sound();
 
-    QTextToSpeech* speech_ = nullptr;
-    QStringList queue_;  // texts waiting for the speech in progress to end
+    std::unique_ptr<SoundOutput> sound_;
+    bool soundLoaded_ = false;
     bool quitting_ = false;
     // NORVIK_QX9_MESSAGES=stderr: messages go to the standard error instead
     // of a box, so that tests can run the real program without anyone to

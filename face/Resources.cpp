@@ -9,9 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
-#include <QSoundEffect>
 #include <QSvgRenderer>
-#include <QUrl>
 
 #include "face/VectorPicture.h"
 
@@ -55,11 +53,6 @@ QImage Load(const QString& name) {
     }
     return QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
 }
-
-struct HeldSound {
-    bool started = false;
-    QSoundEffect* sound = nullptr;
-};
 }  // namespace
 
 const QImage& Picture(const QString& name) {
@@ -220,25 +213,5 @@ QX9_PICTURE(buBlack)
 QX9_PICTURE(buGreen)
 #undef QX9_PICTURE
 
-QSoundEffect* Sound(const std::string& name) {
-    static std::map<std::string, HeldSound> held;
-    HeldSound& h = held[name];
-    if (h.started) return h.sound;
-    h.started = true;
-    const QString file = QStringLiteral(":/") + QString::fromStdString(name) + QStringLiteral(".wav");
-    if (!QFile::exists(file)) return nullptr;
-    // Owned by the application object, so it lives as long as the run.
-    h.sound = new QSoundEffect(QCoreApplication::instance());
-    h.sound->setSource(QUrl(QStringLiteral("qrc") + file));
-    return h.sound;
-}
-
-QSoundEffect* Click() { return Sound("Click"); }
-QSoundEffect* ClickUp() { return Sound("ClickUp"); }
-QSoundEffect* Glass() { return Sound("Glass"); }
-QSoundEffect* RunStop() { return Sound("RunStop"); }
-QSoundEffect* StaplerDown() { return Sound("StaplerDown"); }
-QSoundEffect* Swift() { return Sound("Swift"); }
-QSoundEffect* TypeReturn() { return Sound("TypeReturn"); }
-QSoundEffect* Error() { return Sound("Error"); }
+// The sounds are the sound module's (app/sound/Sounds.cpp).
 }  // namespace Resources
