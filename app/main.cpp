@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/DesktopWiring.h"
+#include "app/FontWarmup.h"
 #include "app/QuitSignals.h"
 
 namespace {
@@ -32,6 +33,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const FontWarmup fonts;
     Application qapp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("NorvikSoftware"));
     QApplication::setApplicationName(QStringLiteral("Norvik-QX9 Scientific Calculator"));
