@@ -168,11 +168,13 @@ bool App::Event_Open(const QString& appDataRoot) {
     Global_Variables::objCalc->DspNumber(Calculator::dspLine);
     Global_Variables::objCalc->UpdateDisplay();
 
-    // The tape and the memory view cost a good part of the start-up: when
-    // neither is shown, they wait until the face is on the screen.
+    // The tape and the memory view cost a good part of the start-up: a
+    // hidden tape waits until the face is on the screen, a hidden memory
+    // view until it is first shown.
     window_->SetPanels(face_, nullptr, nullptr);
     const bool panelShown = Global_Variables::bWinTape || Global_Variables::bWinMem;
     if (panelShown) openPanels();
+    if (Global_Variables::bWinMem) openMemoryView();
     window_->show();
     window_->Event_EnableMenuItems();
     if (!panelShown) QCoreApplication::instance()->installEventFilter(this);
@@ -183,9 +185,16 @@ void App::openPanels() {
     if (panelsOpen_ || !started_) return;
     panelsOpen_ = true;
     QCoreApplication::instance()->removeEventFilter(this);
-    window_->SetPanels(face_, panels.tape(), panels.memory());
+    window_->SetPanels(face_, panels.tape(), nullptr);
     panels.opened();
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
+}
+
+void App::openMemoryView() {
+    if (memoryOpen_ || !started_) return;
+    memoryOpen_ = true;
+    window_->SetPanels(face_, nullptr, panels.memory());
+    panels.memoryOpened();
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {
@@ -255,6 +264,7 @@ void App::FinishQuit() {
     openPanels();  // the tape file is read before it is written back
     Event_CancelClose();
     panels.closed();
+    if (memoryOpen_) panels.memoryClosed();
     lock_.reset();  // every file is written: another instance may start
     QApplication::quit();
 }
@@ -294,6 +304,7 @@ bool App::_mViewTape_Action() {
 
 bool App::_mViewMem_Action() {
     openPanels();
+    openMemoryView();
     Global_Variables::bWinMem = !Global_Variables::bWinMem;
     window_->UpdateLayout();
     menuBar_->item(QStringLiteral("mViewMem"))->setChecked(Global_Variables::bWinMem);

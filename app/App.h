@@ -33,9 +33,12 @@ public:
         std::function<QWidget*()> memory = [] { return nullptr; };
         std::function<void()> showSettings = [] {};
         std::function<void()> updateKeyTooltips = [] {};
-        // When the main window has embedded the panels, and at quit.
+        // When the main window has embedded the tape, and at quit.
         std::function<void()> opened = [] {};
         std::function<void()> closed = [] {};
+        // When the memory view is first shown, and at quit if it was.
+        std::function<void()> memoryOpened = [] {};
+        std::function<void()> memoryClosed = [] {};
         // Deletes every row of the tape (Reset Calculator).
         std::function<void()> clearTape = [] {};
         // Ends a program run at once, without its end-of-run sequence.
@@ -100,10 +103,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Embeds and opens the tape and the memory view; does nothing when done
-    // before. Panels hidden at start are opened just after the first frame,
-    // or earlier when something needs them.
+    // Embeds and opens the tape; does nothing when done before. A tape
+    // hidden at start is opened just after the first frame, or earlier when
+    // something needs it.
     void openPanels();
+    // Embeds and opens the memory view, which is made when first shown.
+    void openMemoryView();
     void bindHandlers();
     void setSize(double scale, bool centre);
     // Reads one file of the data folder; a damaged one is kept aside and
@@ -121,6 +126,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
     bool started_ = false;
     bool panelsOpen_ = false;
+    bool memoryOpen_ = false;
     QPointer<QWidget> face_;
     bool opening_ = false;  // inside Event_Open
     bool quitting_ = false;

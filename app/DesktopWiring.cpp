@@ -43,8 +43,14 @@ public:
     QPixmap KeyboardPicture() override { return QPixmap::fromImage(Resources::KxNxN()); }
     void RedrawBackFrame() override { CalcContainer::getInstance()->backFrame()->update(); }
     void RedrawDisplay() override { CalcContainer::getInstance()->Display()->update(); }
-    void UpdMemValues() override { MemoryContainer::getInstance()->UpdValues(); }
-    void RedrawMemoryPanel() override { MemoryContainer::getInstance()->update(); }
+    // A hidden memory view shows the values and colours of the time it is
+    // shown again (and is made only then).
+    void UpdMemValues() override {
+        if (Global_Variables::bWinMem) MemoryContainer::getInstance()->UpdValues();
+    }
+    void RedrawMemoryPanel() override {
+        if (Global_Variables::bWinMem) MemoryContainer::getInstance()->update();
+    }
     void RedrawTapePanel() override { TapeContainer::getInstance()->update(); }
 };
 
@@ -69,14 +75,10 @@ void Install(App& app) {
     };
     p.memory = [] { return MemoryContainer::getInstance(); };
     p.showSettings = [] { SettingsWindow::ShowDialog(); };
-    p.opened = [] {
-        TapeContainer::getInstance()->Event_Open();
-        MemoryContainer::getInstance()->Event_Open();
-    };
-    p.closed = [] {
-        TapeContainer::getInstance()->Event_Close();
-        MemoryContainer::getInstance()->Event_Close();
-    };
+    p.opened = [] { TapeContainer::getInstance()->Event_Open(); };
+    p.closed = [] { TapeContainer::getInstance()->Event_Close(); };
+    p.memoryOpened = [] { MemoryContainer::getInstance()->Event_Open(); };
+    p.memoryClosed = [] { MemoryContainer::getInstance()->Event_Close(); };
     p.clearTape = [] { TapeContainer::getInstance()->ClearRows(); };
     p.stopRun = [] { CalcContainer::getInstance()->StopRun(); };
     app.mainWindow()->memoryLayout = [] { MemoryContainer::getInstance()->UpdLayout(); };

@@ -144,11 +144,11 @@ int MainWindow::menuBarHeight() const {
 QSize MainWindow::ContentSize() const { return size() - QSize(0, menuBarHeight()); }
 
 void MainWindow::SetPanels(QWidget* face, QWidget* tape, QWidget* memory) {
-    face_ = face;
-    tape_ = tape;
-    memory_ = memory;
     // A panel embedded before keeps its place: the tape and the memory view
-    // may come after the face is laid out.
+    // may come after the face is laid out, each in a call of its own.
+    if (face) face_ = face;
+    if (tape) tape_ = tape;
+    if (memory) memory_ = memory;
     const std::pair<QWidget*, QRect> designs[] = {
         {face, QRect(0, 0, 2400, 1400)}, {tape, QRect(2400, 0, 250, 1400)}, {memory, QRect(0, 1400, 850, 300)}};
     for (const auto& [w, design] : designs) {

@@ -49,8 +49,8 @@ public:
     KeyField* efKeyInput() const { return keyField_; }
     MainMenuBar* mainMenuBar() const { return menuBar_; }
 
-    // The three panels, each embedded once and each may be missing; the tape
-    // and the memory view may come after the window is shown.
+    // Embeds the panels given (each may be missing); the tape and the memory
+    // view may come after the window is shown, each in a call of its own.
     void SetPanels(QWidget* face, QWidget* tape, QWidget* memory);
     // Re-lays the face and the memory view out after they were resized.
     std::function<void()> faceLayout = [] {};

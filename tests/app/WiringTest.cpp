@@ -63,16 +63,23 @@ TEST_F(WiringTest, PanelsAreInstalledAndTheTapeIsRead) {
     EXPECT_FALSE(TapeContainer::getInstance()->isVisible());
 }
 
-// Neither is shown: the tape and the memory view wait until the face is on
-// the screen, but a view asked for, or a quit, does not wait for that.
+// Neither is shown: the tape waits until the face is on the screen and the
+// memory view until it is shown, but a view asked for, or a quit, does not
+// wait for that.
 TEST_F(WiringTest, HiddenPanelsAreEmbeddedAfterTheFirstFrame) {
     QWidget* area = app->mainWindow()->centralWidget();
     EXPECT_NE(TapeContainer::getInstance()->parentWidget(), area);
     firstFrame();
     EXPECT_EQ(TapeContainer::getInstance()->parentWidget(), area);
-    EXPECT_EQ(MemoryContainer::getInstance()->parentWidget(), area);
     EXPECT_EQ(TapeContainer::getInstance()->rowCount(), 1);
     EXPECT_EQ(TapeContainer::getInstance()->geometry(), QRect(2400, 0, 250, 1400));
+    // The memory view waits until it is shown.
+    EXPECT_NE(MemoryContainer::getInstance()->parentWidget(), area);
+    app->_mViewMem_Action();
+    EXPECT_EQ(MemoryContainer::getInstance()->parentWidget(), area);
+    EXPECT_TRUE(MemoryContainer::getInstance()->isVisible());
+    EXPECT_TRUE(app->menuBar()->item("mViewMem")->isChecked());
+    app->_mViewMem_Action();
 }
 
 TEST_F(WiringTest, ATapeShownBeforeTheFirstFrameHoldsItsRows) {
