@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "app/ValueText.h"
 #include "engine/Global_Variables.h"
+#include "numeric/Matrix_Fns.h"
 
 namespace DataFiles {
 QString MakeAppFolder(const QString& appDataRoot) {
@@ -80,6 +82,31 @@ QString NotAnObject(const QJsonParseError& error, const QJsonDocument& doc) {
                QString::number(error.offset) + QStringLiteral(")");
     return QStringLiteral("it holds ") + (doc.isArray() ? QStringLiteral("a list") : QStringLiteral("nothing")) +
            QStringLiteral(" where an object belongs");
+}
+
+bool OfKind(const QString& what, const QJsonValue& value, bool ok, const QString& wanted, QString& fault) {
+    if (!ok) fault = WrongKind(what, value, wanted);
+    return ok;
+}
+
+bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QString& fault) {
+    const QString wanted = QStringLiteral("a value");
+    if (!OfKind(what, value, value.isString(), wanted, fault)) return false;
+    const auto cell = ValueText::Cell(value.toString().toStdString());
+    if (!cell) {
+        fault = WrongText(what, value.toString(), wanted);
+        return false;
+    }
+    out = *cell;
+    return true;
+}
+
+std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value, QString& fault) {
+    const QString wanted = QStringLiteral("a matrix");
+    if (!OfKind(what, value, value.isString(), wanted, fault)) return std::nullopt;
+    auto m = Matrix_Fns::StringToMtx(value.toString().toStdString());
+    if (!m) fault = WrongText(what, value.toString(), wanted);
+    return m;
 }
 
 bool WriteWhole(const QString& path, const QByteArray& text) {

@@ -6,6 +6,10 @@
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "engine/DblMatrix.h"
+#include "engine/RegStruct.h"
 
 class QSaveFile;
 
@@ -44,6 +48,15 @@ QString WrongKind(const QString& what, const QJsonValue& value, const QString& w
 QString WrongText(const QString& what, const QString& text, const QString& wanted);
 // A text that did not parse, or whose JSON is not an object.
 QString NotAnObject(const QJsonParseError& error, const QJsonDocument& doc);
+
+// Whether a member (what: Member(..) or Group(..)) is of the kind wanted;
+// else fault says what it holds instead.
+bool OfKind(const QString& what, const QJsonValue& value, bool ok, const QString& wanted, QString& fault);
+// A value text of a stack cell or register ("r|+1.0E+00|+0.0E+00"), or
+// false with the fault.
+bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QString& fault);
+// A matrix text, or nothing with the fault.
+std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value, QString& fault);
 
 // Writes the text as the whole new content. The old file is replaced only
 // once the new one is complete, so a failure never leaves half a file.

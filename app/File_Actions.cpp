@@ -50,24 +50,9 @@ void report(const std::string& title, const std::string& message) {
     Global_Methods::ShowErrorMessage();
 }
 
-bool takeCell(const QString& what, const QJsonValue& v, RegStruct& out, QString& fault) {
-    if (!v.isString()) {
-        fault = DataFiles::WrongKind(what, v, QStringLiteral("a value"));
-        return false;
-    }
-    const auto cell = ValueText::Cell(v.toString().toStdString());
-    if (!cell) {
-        fault = DataFiles::WrongText(what, v.toString(), QStringLiteral("a value"));
-        return false;
-    }
-    out = *cell;
-    return true;
-}
-
 bool isGroup(const char* name, const QJsonValue& group, QString& fault) {
-    if (group.isObject()) return true;
-    fault = DataFiles::WrongKind(DataFiles::Group(QLatin1String(name)), group, QStringLiteral("an object"));
-    return false;
+    return DataFiles::OfKind(DataFiles::Group(QLatin1String(name)), group, group.isObject(),
+                             QStringLiteral("an object"), fault);
 }
 
 // Cells of a group object ("Stk0".., "R0"..): each member present must be
@@ -80,7 +65,7 @@ bool takeCells(const char* name, const QJsonValue& group, const char* prefix, st
     for (std::size_t n = 0; n < N; ++n) {
         const QString member = QLatin1String(prefix) + QString::number(n);
         const QJsonValue v = o.value(member);
-        if (!v.isUndefined() && !takeCell(DataFiles::Member(member, QLatin1String(name)), v, cells[n], fault))
+        if (!v.isUndefined() && !DataFiles::TakeCell(DataFiles::Member(member, QLatin1String(name)), v, cells[n], fault))
             return false;
     }
     return true;
@@ -103,9 +88,8 @@ struct Staged {
 
 // A member of the SETT group of its kind, or the fault.
 bool settingOfKind(const char* name, const QJsonValue& v, bool ok, const char* wanted, QString& fault) {
-    if (!ok) fault = DataFiles::WrongKind(DataFiles::Member(QLatin1String(name), QStringLiteral("SETT")), v,
-                                          QLatin1String(wanted));
-    return ok;
+    return DataFiles::OfKind(DataFiles::Member(QLatin1String(name), QStringLiteral("SETT")), v, ok,
+                             QLatin1String(wanted), fault);
 }
 
 bool takeSettings(const QJsonValue& group, Staged& s, QString& fault) {
@@ -144,10 +128,10 @@ bool takeProgram(const QJsonValue& group, Staged& s, QString& fault) {
         const QJsonValue v = o.value(line);
         if (v.isUndefined()) {
             s.PrgLst[n].clear();
-        } else if (v.isString()) {
+        } else if (DataFiles::OfKind(DataFiles::Member(line, QStringLiteral("PRG")), v, v.isString(),
+                                     QStringLiteral("text"), fault)) {
             s.PrgLst[n] = v.toString().toStdString();
         } else {
-            fault = DataFiles::WrongKind(DataFiles::Member(line, QStringLiteral("PRG")), v, QStringLiteral("text"));
             return false;
         }
     }
@@ -257,7 +241,8 @@ void LoadMemoryObject(const QJsonObject& o) {
     if (ok && o.contains(QLatin1String("REG")))
         ok = takeCells("REG", o.value(QLatin1String("REG")), "R", s.Regs, fault);
     if (ok && o.contains(QLatin1String("IDX")))
-        ok = takeCell(DataFiles::Member(QStringLiteral("IDX")), o.value(QLatin1String("IDX")), s.IdxReg, fault);
+        ok = DataFiles::TakeCell(DataFiles::Member(QStringLiteral("IDX")), o.value(QLatin1String("IDX")), s.IdxReg,
+                                 fault);
     if (ok && o.contains(QLatin1String("PRG"))) {
         const QJsonValue prg = o.value(QLatin1String("PRG"));
         if (rpn) {
@@ -271,15 +256,9 @@ void LoadMemoryObject(const QJsonObject& o) {
         const QString member = QStringLiteral("Mtx-") + QLatin1String(letter);
         const QJsonValue v = o.value(member);
         if (v.isUndefined() || !ok) continue;
-        if (!v.isString()) {
-            fault = DataFiles::WrongKind(DataFiles::Member(member), v, QStringLiteral("a matrix"));
-            ok = false;
-        } else if (auto m = Matrix_Fns::StringToMtx(v.toString().toStdString())) {
-            s.Matrix[letter] = std::move(*m);
-        } else {
-            fault = DataFiles::WrongText(DataFiles::Member(member), v.toString(), QStringLiteral("a matrix"));
-            ok = false;
-        }
+        auto m = DataFiles::TakeMatrix(DataFiles::Member(member), v, fault);
+        if (m) s.Matrix[letter] = std::move(*m);
+        ok = m.has_value();
     }
     if (ok && o.contains(QLatin1String("SETT"))) ok = takeSettings(o.value(QLatin1String("SETT")), s, fault);
     if (!ok) {

@@ -38,23 +38,8 @@ std::int64_t indexIn(const std::string& text, std::int64_t last) {
     return i >= 0 && i <= last ? i : -1;
 }
 
-bool takeCell(const QString& name, const QJsonValue& v, RegStruct& out, QString& fault) {
-    if (!v.isString()) {
-        fault = DataFiles::WrongKind(DataFiles::Member(name), v, QStringLiteral("a value"));
-        return false;
-    }
-    const auto cell = ValueText::Cell(v.toString().toStdString());
-    if (!cell) {
-        fault = DataFiles::WrongText(DataFiles::Member(name), v.toString(), QStringLiteral("a value"));
-        return false;
-    }
-    out = *cell;
-    return true;
-}
-
 bool ofKind(const QString& name, const QJsonValue& v, bool ok, const char* wanted, QString& fault) {
-    if (!ok) fault = DataFiles::WrongKind(DataFiles::Member(name), v, QLatin1String(wanted));
-    return ok;
+    return DataFiles::OfKind(DataFiles::Member(name), v, ok, QLatin1String(wanted), fault);
 }
 
 // One member onto the staged memory; false, with the fault, when the
@@ -70,13 +55,13 @@ bool takeMember(Staged& s, const QString& name, const QJsonValue& v, QString& fa
     }
     if (kind == "Stk" || kind == "REG") {
         RegStruct cell;
-        if (!takeCell(name, v, cell, fault)) return false;
+        if (!DataFiles::TakeCell(DataFiles::Member(name), v, cell, fault)) return false;
         const bool stack = kind == "Stk";
         const std::int64_t i = indexIn(index, stack ? Calculator::kStackCells - 1 : Calculator::kRegisters - 1);
         if (i < 0) return true;
         (stack ? s.Stk[static_cast<std::size_t>(i)] : s.Regs[static_cast<std::size_t>(i)]) = cell;
     } else if (kind == "IDX") {
-        return takeCell(name, v, s.IdxReg, fault);
+        return DataFiles::TakeCell(DataFiles::Member(name), v, s.IdxReg, fault);
     } else if (kind == "FLG") {
         if (!ofKind(name, v, v.isBool(), "true or false", fault)) return false;
         const std::int64_t i = indexIn(index, Calculator::kFlags - 1);
@@ -91,12 +76,8 @@ bool takeMember(Staged& s, const QString& name, const QJsonValue& v, QString& fa
         // Matrix results go to the store under this letter: only the five.
         if (ValueText::IsMatrixLetter(letter)) s.resultMtx = letter;
     } else if (kind == "Mtx") {
-        if (!ofKind(name, v, v.isString(), "a matrix", fault)) return false;
-        auto m = Matrix_Fns::StringToMtx(v.toString().toStdString());
-        if (!m) {
-            fault = DataFiles::WrongText(DataFiles::Member(name), v.toString(), QStringLiteral("a matrix"));
-            return false;
-        }
+        auto m = DataFiles::TakeMatrix(DataFiles::Member(name), v, fault);
+        if (!m) return false;
         if (ValueText::IsMatrixLetter(index)) s.Matrix[index] = std::move(*m);
     }
     return true;

@@ -41,9 +41,7 @@ struct Staged {
 // Each taker stores the member when it is present and of its kind; false,
 // with the fault, when it is present and of another kind.
 bool check(const QJsonValue& v, bool ofKind, const char* name, const char* wanted, QString& fault) {
-    if (ofKind) return true;
-    fault = DataFiles::WrongKind(DataFiles::Member(QLatin1String(name)), v, QLatin1String(wanted));
-    return false;
+    return DataFiles::OfKind(DataFiles::Member(QLatin1String(name)), v, ofKind, QLatin1String(wanted), fault);
 }
 
 bool take(const QJsonObject& o, const char* name, std::string& out, QString& fault) {

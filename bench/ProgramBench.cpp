@@ -24,10 +24,8 @@ void freshCalculator(const std::vector<std::string>& program) {
     for (const auto& step : program) Calculator::SetPrgLine(line++, step);
 }
 
-// LBL 1, ISG 0, GTO 1; when the counter passes 999: .999 STO 0, GTO 1.
-void BM_CountingLoop(benchmark::State& state) {
-    freshCalculator({"42|21|1", "42|6|0", "22|1", "48", "9", "9", "9", "44|0", "22|1"});
-    Calculator::Regs[0] = RegStruct::Real(0.999);
+// Runs the loaded program from line 1, one step an iteration.
+void runSteps(benchmark::State& state) {
     Calculator::prgLine = 1;
     Calculator::bPrgRun = true;
     for (auto _ : state) {
@@ -41,6 +39,13 @@ void BM_CountingLoop(benchmark::State& state) {
     state.counters["steps/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// LBL 1, ISG 0, GTO 1; when the counter passes 999: .999 STO 0, GTO 1.
+void BM_CountingLoop(benchmark::State& state) {
+    freshCalculator({"42|21|1", "42|6|0", "22|1", "48", "9", "9", "9", "44|0", "22|1"});
+    Calculator::Regs[0] = RegStruct::Real(0.999);
+    runSteps(state);
+}
 BENCHMARK(BM_CountingLoop);
 
 // LBL 0, then 997 ordinary steps (digits, arithmetic, stack moves, STO and
@@ -51,18 +56,7 @@ void BM_LongLoop(benchmark::State& state) {
     for (std::size_t i = 0; program.size() < 998; ++i) program.push_back(cycle[i % cycle.size()]);
     program.push_back("22|0");
     freshCalculator(program);
-    Calculator::prgLine = 1;
-    Calculator::bPrgRun = true;
-    for (auto _ : state) {
-        Calculator::ExecuteCommand();
-        if (Global_Variables::bError) {
-            state.SkipWithError("a step of the loop failed");
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["steps/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    runSteps(state);
 }
 BENCHMARK(BM_LongLoop);
 

@@ -123,75 +123,8 @@ bool codeValue(std::string_view field, std::int64_t& value) {
     return true;
 }
 
-void runOneField(std::string_view step) {
-    std::int64_t code = 0;
-    if (!codeValue(step, code)) {
-        refuseStep(step, "is not a key code.");
-        return;
-    }
-    if (code >= 0 && code <= 9) {
-        Key0_9(std::string(1, static_cast<char>('0' + code)));
-        return;
-    }
-    const auto& ops = oneFieldOps();
-    if (code > 9 && code < static_cast<std::int64_t>(ops.size()) && ops[static_cast<std::size_t>(code)]) {
-        ops[static_cast<std::size_t>(code)]();
-        return;
-    }
-    refuseStep(step, "has no operation.");
-}
-
-// Returns whether the pointer is to be advanced afterwards.
-bool runTwoFields(std::string_view step, std::string_view first, std::string_view second) {
-    parVal = std::string(second);
-    if (first == "22") {
-        Key22();
-        return false;
-    }
-    if (first == "32") {
-        Key32();
-        return false;
-    }
-    if (first == "44") {
-        if (second == "26") Key4426();
-        else if (second == "36") Key4436();
-        else Key44();
-        return true;
-    }
-    if (first == "45") {
-        if (second == "26") Key4526();
-        else if (second == "36") Key4536();
-        else if (second == "49") Key4549();
-        else Key45();
-        return true;
-    }
-    if (first == "42" || first == "43") {
-        const auto& ops = shiftedOps();
-        if (auto it = ops.find(step); it != ops.end()) {
-            it->second();
-            return true;
-        }
-    }
-    refuseStep(step, "has no operation.");
-    return true;
-}
-
-void runThreeFields(std::string_view step, std::string_view first, std::string_view head,
-                    std::string_view third) {
-    parVal = std::string(third);
-    const auto& ops = parameterOps();
-    if (auto it = ops.find(head); it != ops.end()) {
-        it->second();
-        return;
-    }
-    if (first == "42" || first == "43" || first == "44" || first == "45" || first == "U")
-        refuseStep(step, "has no operation.");
-    // Any other first field: a step that does nothing.
-}
-
-// A step decoded once into what the dispatcher does with it, kept until
-// program memory changes. Decoding follows the reading below field for
-// field, so a kept step runs exactly as one read afresh.
+// What the dispatcher does with a step, read from its fields; kept until
+// program memory changes, so that a step is read once, not at every run.
 struct Decoded {
     enum class Kind : std::uint8_t { Op, Digit, Refuse, Nothing } kind = Kind::Nothing;
     bool setPar = false;   // parVal := par before the operation
@@ -280,11 +213,10 @@ const Decoded& decodedLine(std::size_t line) {
     return decoded.lines[line];
 }
 
-// Runs a kept step. What the step needs is copied out first: SOLVE and ∫
-// run further steps and yield to the event loop, where program memory may
-// change and the kept lines with it.
-void runDecoded(std::size_t line) {
-    const Decoded& d = decodedLine(line);
+// Runs a decoded step. What the step needs is copied out first: SOLVE and
+// ∫ run further steps and yield to the event loop, where program memory
+// may change and the kept lines with it.
+void run(const Decoded& d, std::size_t line) {
     const bool advance = d.advance;
     if (d.setPar) parVal = d.par;
     switch (d.kind) {
@@ -294,6 +226,12 @@ void runDecoded(std::size_t line) {
     case Decoded::Kind::Nothing: break;
     }
     if (advance) prgLine += 1;
+}
+
+// Runs the step on the line, kept or (with the caches off) read afresh.
+void runStep(std::size_t line) {
+    if (bPrgCaches) run(decodedLine(line), line);
+    else run(decode(PrgLst[line]), line);
 }
 }  // namespace
 
@@ -314,31 +252,6 @@ void ExecuteCommand() {
         return;
     }
 
-    if (bPrgCaches) {
-        runDecoded(static_cast<std::size_t>(prgLine));
-        return;
-    }
-
-    // The view is not used once the operation has run: SOLVE and ∫ run
-    // further steps and yield to the event loop, where program memory may
-    // change.
-    const std::string_view s = PrgLst[static_cast<std::size_t>(prgLine)];
-    const std::size_t bar1 = s.find('|');
-    bool advance = true;
-    if (bar1 == std::string_view::npos) {
-        runOneField(s);
-    } else {
-        const std::size_t bar2 = s.find('|', bar1 + 1);
-        const std::string_view first = s.substr(0, bar1);
-        if (bar2 == std::string_view::npos) {
-            advance = runTwoFields(s, first, s.substr(bar1 + 1));
-        } else if (s.find('|', bar2 + 1) == std::string_view::npos) {
-            runThreeFields(s, first, s.substr(0, bar2), s.substr(bar2 + 1));
-        } else {
-            refuseStep(s, "has more than three fields.");
-            advance = false;
-        }
-    }
-    if (advance) prgLine += 1;
+    runStep(static_cast<std::size_t>(prgLine));
 }
 }  // namespace Calculator

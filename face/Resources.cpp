@@ -15,11 +15,6 @@
 
 namespace Resources {
 namespace {
-struct HeldPicture {
-    bool started = false;  // loading has been asked for
-    QImage picture;
-};
-
 // The vector source of a picture, recorded once; none for a picture
 // without one. The start-up records some on a thread of its own (Prepare)
 // while the main thread may record others, so each is recorded under its
@@ -56,14 +51,10 @@ QImage Load(const QString& name) {
 }  // namespace
 
 const QImage& Picture(const QString& name) {
-    static std::map<QString, HeldPicture> held;
-    HeldPicture& h = held[name];
-    if (!h.started) {
-        h.started = true;
-        h.picture = QImage();
-    }
-    if (h.picture.isNull()) h.picture = Load(name);
-    return h.picture;
+    static std::map<QString, QImage> held;
+    QImage& picture = held[name];
+    if (picture.isNull()) picture = Load(name);
+    return picture;
 }
 
 namespace {
