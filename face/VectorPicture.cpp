@@ -1,11 +1,43 @@
 #include "face/VectorPicture.h"
 
+#include <functional>
+#include <mutex>
+#include <unordered_map>
+
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QSvgRenderer>
 
 namespace {
+// The keyboards differ only in the colours of their labels: most outlines
+// of one are those of the others, point for point. Each outline is kept
+// once, shared by every picture that holds it.
+bool SamePoints(const QPainterPath& a, const QPainterPath& b) {
+    if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule()) return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element p = a.elementAt(i), q = b.elementAt(i);
+        if (p.type != q.type || p.x != q.x || p.y != q.y) return false;
+    }
+    return true;
+}
+
+QPainterPath Shared(const QPainterPath& path) {
+    std::size_t hash = static_cast<std::size_t>(path.fillRule());
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        for (std::size_t part : {std::hash<double>{}(e.x), std::hash<double>{}(e.y), std::size_t(e.type)})
+            hash = hash * 1000003u ^ part;
+    }
+    static std::mutex lock;  // the start-up records on a thread of its own
+    static std::unordered_multimap<std::size_t, QPainterPath> held;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto [first, last] = held.equal_range(hash);
+    for (auto it = first; it != last; ++it)
+        if (SamePoints(it->second, path)) return it->second;
+    return held.emplace(hash, path)->second;
+}
+
 // A paint engine that keeps every path it is given with the painter's
 // state. The painter hands it texts as outlines (the base engine's way of
 // drawing a text item) and rectangles and lines as paths.
@@ -20,7 +52,7 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     void drawPath(const QPainterPath& path) override {
-        items_.push_back({path, state->pen(), state->brush(), state->transform(), state->opacity(),
+        items_.push_back({Shared(path), state->pen(), state->brush(), state->transform(), state->opacity(),
                           state->renderHints()});
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
@@ -30,7 +62,7 @@ public:
         path.moveTo(points[0]);
         for (int i = 1; i < count; ++i) path.lineTo(points[i]);
         if (mode == PolylineMode) {
-            items_.push_back({path, state->pen(), Qt::NoBrush, state->transform(), state->opacity(),
+            items_.push_back({Shared(path), state->pen(), Qt::NoBrush, state->transform(), state->opacity(),
                               state->renderHints()});
             return;
         }
@@ -79,17 +111,23 @@ VectorPicture::VectorPicture(QSvgRenderer& svg) : size_(svg.defaultSize()) {
     QPainter g(&device);
     svg.render(&g, QRectF(QPointF(0, 0), size_));
     g.end();
-    // A path fills caches of its own when first drawn (its bounds, the form
-    // the paint engine draws from). Drawn once here, into a single pixel, so
-    // that drawing the picture from several threads only reads the paths.
-    for (const Item& item : items_) {
-        (void)item.path.boundingRect();
-        (void)item.path.controlPointRect();
-    }
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter once(&probe);
-    Draw(once, QRectF(0, 0, 1, 1));
 }
+
+namespace {
+// A copy of the path with a private of its own. Drawing a path leaves
+// caches in it (its bounds, the form the paint engine draws from), as large
+// again as the path; drawn from such a copy they go with the copy, so the
+// picture keeps only its outlines, and threads that draw it at once only
+// read them. Setting a point to its own position detaches without a change.
+QPainterPath Detached(const QPainterPath& path) {
+    QPainterPath copy = path;
+    if (copy.elementCount() > 0) {
+        const QPainterPath::Element first = path.elementAt(0);
+        copy.setElementPositionAt(0, first.x, first.y);
+    }
+    return copy;
+}
+}  // namespace
 
 void VectorPicture::Draw(QPainter& g, const QRectF& target) const {
     if (size_.isEmpty()) return;
@@ -104,7 +142,7 @@ void VectorPicture::Draw(QPainter& g, const QRectF& target) const {
         g.setOpacity(opacity * item.opacity);
         g.setPen(item.pen);
         g.setBrush(item.brush);
-        g.drawPath(item.path);
+        g.drawPath(Detached(item.path));
     }
     g.restore();
 }

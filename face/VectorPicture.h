@@ -22,7 +22,7 @@ public:
 
     // Draws the picture stretched over `target` (in the painter's current
     // coordinates, under its clip). Several threads may draw it at once,
-    // each with its own painter.
+    // each with its own painter: drawing only reads the recorded paths.
     void Draw(QPainter& g, const QRectF& target) const;
     // Its own size, in whole pixels.
     QSize Size() const { return size_.toSize(); }
