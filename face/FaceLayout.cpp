@@ -8,6 +8,8 @@
 #include "face/CalcContainer.h"
 #include "face/FaceCanvas.h"
 #include "face/KbdKeyMaster.h"
+#include "face/KeyboardPictures.h"
+#include "face/Resources.h"
 #include "face/custLBL.h"
 
 int CalcContainer::Scaled(std::int64_t designValue) {
@@ -42,6 +44,10 @@ void CalcContainer::UpdateLayout() {
         key->onKeyboard = key->pos() - keyboard.topLeft();
     }
 
+    // The keyboard is drawn on other threads while the frame and the
+    // display are drawn for the same repaint.
+    Resources::PictureSoon(KeyboardPictures::BackdropName(), keyboard.size());
+    Resources::PictureSoon(KeyboardPictures::KeyFaceName(), keyboard.size());
     kbdNormal_->setGeometry(keyboard);
     kbdNormal_->update();
 }

@@ -70,6 +70,16 @@ struct Preparing {
 };
 Preparing preparing;
 
+// The threads draw with the application's fonts: they are waited for when
+// the application object is destroyed, first thing, fonts still there.
+void FinishAtTheEnd() {
+    static const bool once = [] {
+        qAddPostRoutine([] { FinishPreparing(); });
+        return true;
+    }();
+    (void)once;
+}
+
 std::map<QString, QImage>& Rasters() {
     static std::map<QString, QImage> held;
     return held;
@@ -90,44 +100,87 @@ void Draw(const QString& name, QPainter& g, const QRectF& target) {
 }
 
 namespace {
-// Draws the picture over the whole raster. A vector picture is drawn in
-// bands by several threads at once: at full scale a keyboard is two million
-// pixels of gradients and outlines, and the face waits for it.
+// Whether every pixel of the image is opaque.
+bool AllOpaque(const QImage& image) {
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xFF000000u;
+        for (int x = 0; x < w; ++x) all &= line[x];
+        if (qAlpha(all) != 255) return false;
+    }
+    return true;
+}
+
+// Clears the raster and draws the picture over the whole of it. A vector
+// picture is drawn in bands by several threads at once (each clearing and
+// checking its own band): at full scale a keyboard is two million pixels of
+// gradients and outlines, and the face waits for it. An opaque result is
+// marked so: copying it is a plain copy of its pixels, much cheaper than
+// blending it over what lies below.
 void Rasterise(const QString& name, QImage& raster) {
     const VectorPicture* vector = Vector(name);
     const QRectF whole(QPointF(0, 0), QSizeF(raster.size()));
     const int bands = vector && raster.height() >= 256 ? 4 : 1;
+    bool opaque = true;
     if (bands == 1) {
-        QPainter g(&raster);
-        Draw(name, g, whole);
-        return;
+        raster.fill(Qt::transparent);
+        {
+            QPainter g(&raster);
+            Draw(name, g, whole);
+        }
+        opaque = AllOpaque(raster);
+    } else {
+        uchar* bits = raster.bits();  // detached here, once, not in the threads
+        std::vector<std::thread> threads;
+        std::vector<char> opaqueBand(static_cast<std::size_t>(bands), 0);
+        for (int b = 0; b < bands; ++b) {
+            const int top = raster.height() * b / bands, bottom = raster.height() * (b + 1) / bands;
+            threads.emplace_back([&raster, &opaqueBand, bits, vector, whole, b, top, bottom] {
+                QImage band(bits + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
+                            raster.bytesPerLine(), raster.format());
+                band.fill(Qt::transparent);
+                {
+                    QPainter g(&band);
+                    g.translate(0, -top);
+                    vector->Draw(g, whole);
+                }
+                opaqueBand[static_cast<std::size_t>(b)] = AllOpaque(band);
+            });
+        }
+        for (std::thread& t : threads) t.join();
+        for (char o : opaqueBand) opaque = opaque && o;
     }
-    uchar* bits = raster.bits();  // detached here, once, not in the threads
-    std::vector<std::thread> threads;
-    for (int b = 0; b < bands; ++b) {
-        const int top = raster.height() * b / bands, bottom = raster.height() * (b + 1) / bands;
-        threads.emplace_back([&raster, bits, vector, whole, top, bottom] {
-            QImage band(bits + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
-                        raster.bytesPerLine(), raster.format());
-            QPainter g(&band);
-            g.translate(0, -top);
-            vector->Draw(g, whole);
-        });
-    }
-    for (std::thread& t : threads) t.join();
+    if (opaque) raster.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
-// Copying an opaque picture is a plain copy of its pixels, much cheaper
-// than blending it over what lies below.
-void MarkOpaque(QImage& raster) {
-    const int w = raster.width(), h = raster.height();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
-        QRgb all = 0xFF000000u;
-        for (int x = 0; x < w; ++x) all &= line[x];
-        if (qAlpha(all) != 255) return;
+// A raster being drawn on a thread of its own, for PictureAt to take.
+struct Pending {
+    QSize size;
+    QImage raster;
+    bool drawn = false;  // false: the picture has no vector source
+    std::thread thread;
+    ~Pending() {
+        if (thread.joinable()) thread.join();
     }
-    raster.reinterpretAsFormat(QImage::Format_RGB32);
+};
+
+std::map<QString, std::unique_ptr<Pending>>& PendingRasters() {
+    static std::map<QString, std::unique_ptr<Pending>> pending;
+    return pending;
+}
+
+// The raster on its way for that name, waited for and taken; a null image
+// when none is, or it has another size.
+QImage TakePending(const QString& name, QSize size) {
+    auto& pending = PendingRasters();
+    const auto it = pending.find(name);
+    if (it == pending.end()) return {};
+    Pending& p = *it->second;
+    if (p.thread.joinable()) p.thread.join();
+    QImage raster = p.drawn && p.size == size ? std::move(p.raster) : QImage();
+    pending.erase(it);
+    return raster;
 }
 }  // namespace
 
@@ -136,15 +189,43 @@ const QImage& PictureAt(const QString& name, QSize size) {
     if (size.isEmpty()) return none;
     QImage& raster = Rasters()[name];
     if (raster.size() != size) {
-        raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        raster.fill(Qt::transparent);
-        Rasterise(name, raster);
-        MarkOpaque(raster);
+        raster = TakePending(name, size);
+        if (raster.isNull()) {
+            raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            Rasterise(name, raster);
+        }
+    } else {
+        TakePending(name, QSize());  // one for another size is not wanted now
     }
     return raster;
 }
 
-void ReleaseRaster(const QString& name) { Rasters().erase(name); }
+void PictureSoon(const QString& name, QSize size) {
+    if (size.isEmpty()) return;
+    if (const auto held = Rasters().find(name); held != Rasters().end() && held->second.size() == size) return;
+    auto& pending = PendingRasters();
+    if (const auto it = pending.find(name); it != pending.end()) {
+        if (it->second->size == size) return;
+        TakePending(name, QSize());
+    }
+    FinishAtTheEnd();
+    auto p = std::make_unique<Pending>();
+    p->size = size;
+    Pending* at = p.get();
+    // Pictures without a vector source are loaded by the main thread only.
+    p->thread = std::thread([at, name] {
+        if (!Vector(name)) return;
+        at->raster = QImage(at->size, QImage::Format_ARGB32_Premultiplied);
+        Rasterise(name, at->raster);
+        at->drawn = true;
+    });
+    pending.emplace(name, std::move(p));
+}
+
+void ReleaseRaster(const QString& name) {
+    TakePending(name, QSize());
+    Rasters().erase(name);
+}
 
 QStringList HeldRasters() {
     QStringList names;
@@ -158,11 +239,13 @@ void Prepare(const QStringList& names) {
     preparing.thread = std::thread([names] {
         for (const QString& name : names) Vector(name);
     });
-    // Run first when the application object is destroyed, fonts still there.
-    qAddPostRoutine([] { preparing.Finish(); });
+    FinishAtTheEnd();
 }
 
-void FinishPreparing() { preparing.Finish(); }
+void FinishPreparing() {
+    preparing.Finish();
+    while (!PendingRasters().empty()) TakePending(PendingRasters().begin()->first, QSize());
+}
 
 #define QX9_PICTURE(name) \
     const QImage& name() { return Picture(QStringLiteral(#name)); }

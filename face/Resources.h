@@ -27,6 +27,11 @@ const QImage& PictureAt(const QString& name, QSize size);
 // Draws the picture of that name from its source into `target` of the
 // painter (an SVG as vectors, else the loaded picture scaled smoothly).
 void Draw(const QString& name, QPainter& g, const QRectF& target);
+// Starts drawing the picture of that name at `size` on threads of its own,
+// unless a raster of that size is held or on its way; PictureAt takes it,
+// waiting while it is not done. The face asks for its keyboard so when the
+// scale changes, and draws its other parts meanwhile.
+void PictureSoon(const QString& name, QSize size);
 // Lets go of the raster that PictureAt holds for that name.
 void ReleaseRaster(const QString& name);
 // The names whose rasters PictureAt holds now.
@@ -34,8 +39,9 @@ QStringList HeldRasters();
 // Reads the vector sources of these pictures on a thread of its own, while
 // the program starts, so that the first paint finds them ready.
 void Prepare(const QStringList& names);
-// Waits until Prepare is done. The face calls it when it goes, and so does
-// the end of the application object: the thread draws with its fonts.
+// Waits until Prepare and every PictureSoon are done. The face calls it
+// when it goes, and so does the end of the application object: the
+// threads draw with its fonts.
 void FinishPreparing();
 
 // Display glyphs: cells 80 x 120, marks 20 x 36.

@@ -170,6 +170,28 @@ TEST(Resources, PicturesAreDrawnAtTheSizeAsked) {
     EXPECT_EQ(qAlpha(Resources::PictureAt(QStringLiteral("NoSuchPicture"), QSize(4, 4)).pixel(1, 1)), 0);
 }
 
+// A picture drawn ahead on other threads is the one drawn on demand; one on
+// its way for a size no longer wanted is never shown.
+TEST(Resources, PicturesDrawnAheadAreThoseDrawnOnDemand) {
+    const QString name = QStringLiteral("KxNxG");
+    const QImage onDemand = Resources::PictureAt(name, QSize(730, 292));
+    Resources::ReleaseRaster(name);
+    Resources::PictureSoon(name, QSize(730, 292));
+    EXPECT_EQ(Resources::PictureAt(name, QSize(730, 292)), onDemand);
+    Resources::PictureSoon(name, QSize(730, 292));  // held at that size: nothing to do
+    EXPECT_EQ(Resources::PictureAt(name, QSize(730, 292)), onDemand);
+
+    Resources::PictureSoon(name, QSize(400, 160));
+    Resources::PictureSoon(name, QSize(500, 200));  // takes the place of the first
+    EXPECT_EQ(Resources::PictureAt(name, QSize(600, 240)).size(), QSize(600, 240));
+    Resources::PictureSoon(name, QSize(300, 120));
+    Resources::ReleaseRaster(name);  // waits for it and lets it go
+    EXPECT_FALSE(Resources::HeldRasters().contains(name));
+    Resources::PictureSoon(QStringLiteral("NoSuchPicture"), QSize(4, 4));
+    EXPECT_EQ(qAlpha(Resources::PictureAt(QStringLiteral("NoSuchPicture"), QSize(4, 4)).pixel(1, 1)), 0);
+    Resources::FinishPreparing();
+}
+
 TEST(Resources, SoundsAreOpenedOnceAndUnknownOnesAreNone) {
     for (const char* name : {"Click", "ClickUp", "Error", "Glass", "RunStop", "StaplerDown", "Swift", "TypeReturn"}) {
         QSoundEffect* first = Resources::Sound(name);
