@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "app/DesktopWiring.h"
-#include "app/FontWarmup.h"
 #include "app/QuitSignals.h"
+#include "app/Warmup.h"
 
 namespace {
 // The toolkit's application object; every error that reaches the event
@@ -33,8 +33,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const FontWarmup fonts;
+    const Warmup fonts(Warmup::FontConfiguration);
     Application qapp(argc, argv);
+    const Warmup imageFormats(Warmup::ImageFormats);  // done before the application goes
     QApplication::setOrganizationName(QStringLiteral("NorvikSoftware"));
     QApplication::setApplicationName(QStringLiteral("Norvik-QX9 Scientific Calculator"));
     QApplication::setApplicationVersion(QStringLiteral("3.1.1"));
