@@ -7,6 +7,7 @@
 #include "app/DesktopWiring.h"
 #include "app/QuitSignals.h"
 #include "app/Warmup.h"
+#include "face/CalcContainer.h"
 
 namespace {
 // The toolkit's application object; every error that reaches the event
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     const Warmup fonts(Warmup::FontConfiguration);
     Application qapp(argc, argv);
     const Warmup imageFormats(Warmup::ImageFormats);  // done before the application goes
+    CalcContainer::PreparePictures();
     QApplication::setOrganizationName(QStringLiteral("NorvikSoftware"));
     QApplication::setApplicationName(QStringLiteral("Norvik-QX9 Scientific Calculator"));
     QApplication::setApplicationVersion(QStringLiteral("3.1.1"));

@@ -49,9 +49,13 @@ CalcContainer::CalcContainer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     CreateControls();
-    // The pictures of the first paint; the rest of the start-up runs meanwhile.
-    Resources::Prepare({QStringLiteral("KxNxN"), QStringLiteral("DspFrm"), QStringLiteral("cBlank"),
-                        QStringLiteral("d00"), QStringLiteral("dpoint")});
+    PreparePictures();
+}
+
+void CalcContainer::PreparePictures() {
+    // The frame is painted first, the keyboard last.
+    Resources::Prepare({QStringLiteral("DspFrm"), QStringLiteral("cBlank"), QStringLiteral("d00"),
+                        QStringLiteral("dpoint"), QStringLiteral("KxNxN")});
 }
 
 CalcContainer::~CalcContainer() {

@@ -34,6 +34,9 @@ public:
     // The single face, created on the first call, and installed as the
     // keyboard grammar's host.
     static CalcContainer* getInstance();
+    // Starts reading the pictures of the first frame on a thread of their
+    // own (once per run); the start-up calls it as early as it can.
+    static void PreparePictures();
 
     // Builds a face. The application uses getInstance; tests build their own.
     explicit CalcContainer(QWidget* parent = nullptr);
