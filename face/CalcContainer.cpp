@@ -138,6 +138,10 @@ void CalcContainer::CreateControls() {
     kbdNormal_->onPaint = [this](QPainter& g) { kbdNormal_Paint(g); };
 
     for (int index : kKeyCreationOrder) CreateKey(index);
+    QRegion keys;  // at design size until the first layout
+    for (const KbdKeyMaster* key : Key_)
+        keys += QRect(key->onKeyboard, QSize(static_cast<int>(key->oW), static_cast<int>(key->oH)));
+    KeyboardPictures::SetKeyRegion(keys);
 
     PSETimer_ = new QTimer(this);
     PSETimer_->setObjectName(QStringLiteral("PSETimer"));

@@ -9,7 +9,6 @@
 #include "face/FaceCanvas.h"
 #include "face/KbdKeyMaster.h"
 #include "face/KeyboardPictures.h"
-#include "face/Resources.h"
 #include "face/custLBL.h"
 
 int CalcContainer::Scaled(std::int64_t designValue) {
@@ -37,17 +36,19 @@ void CalcContainer::UpdateLayout() {
 
     const QRect keyboard(Scaled(kbdNormal_->oX), Scaled(kbdNormal_->oY), Scaled(kbdNormal_->oW),
                          Scaled(kbdNormal_->oH));
+    QRegion keys;
     for (KbdKeyMaster* key : Key_) {
         key->setGeometry(Scaled(key->oX), Scaled(key->oY), Scaled(key->oW), Scaled(key->oH));
         // Where the key lies on the keyboard picture as the backdrop shows it.
         key->keyboardSize = keyboard.size();
         key->onKeyboard = key->pos() - keyboard.topLeft();
+        keys += QRect(key->onKeyboard, key->size());
     }
+    KeyboardPictures::SetKeyRegion(keys);
 
     // The keyboard is drawn on other threads while the frame and the
     // display are drawn for the same repaint.
-    Resources::PictureSoon(KeyboardPictures::BackdropName(), keyboard.size());
-    Resources::PictureSoon(KeyboardPictures::KeyFaceName(), keyboard.size());
+    KeyboardPictures::DrawSoon(keyboard.size());
     kbdNormal_->setGeometry(keyboard);
     kbdNormal_->update();
 }

@@ -78,7 +78,7 @@ void CalcContainer::kbdNormal_Paint(QPainter& g) {
     const QSize size = kbdNormal_->size();
     shownBackdrop_ = KeyboardPictures::BackdropName();
     shownKeyFace_ = KeyboardPictures::KeyFaceName();
-    g.drawImage(0, 0, Resources::PictureAt(shownBackdrop_, size));
+    g.drawImage(0, 0, KeyboardPictures::Shown(size));
     // A keyboard that is no longer shown gives its memory back.
     KeyboardPictures::ReleaseUnshown();
     // The keys lie above the keyboard and are painted in the same pass, as

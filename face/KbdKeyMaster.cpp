@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "face/KeyboardPictures.h"
-#include "face/Resources.h"
 
 namespace {
 // The pressed look: black at 22 % opacity.
@@ -18,7 +17,7 @@ KbdKeyMaster::KbdKeyMaster(int index, QWidget* parent) : QWidget(parent), index_
 }
 
 void KbdKeyMaster::Paint(QPainter& g, int w, int h) const {
-    const QImage& keyboard = Resources::PictureAt(KeyboardPictures::KeyFaceName(), keyboardSize);
+    const QImage& keyboard = KeyboardPictures::Shown(keyboardSize);
     g.drawImage(QPoint(0, 0), keyboard, QRect(onKeyboard, QSize(w, h)));
     if (down) {
         g.setRenderHint(QPainter::Antialiasing);

@@ -9,6 +9,18 @@ namespace {
 QString Named(char lit) {
     return QStringLiteral("Kx") + QChar(Calculator::bUser ? 'U' : 'N') + QChar('x') + QChar(lit);
 }
+
+QRegion& KeyRegion() {
+    static QRegion keys;
+    return keys;
+}
+
+// The name of the raster Shown gives: while g is pending, one picture with
+// the g face inside the keys takes the place of two whole keyboards.
+QString ShownName() {
+    const QString backdrop = BackdropName(), keyFace = KeyFaceName();
+    return backdrop == keyFace ? backdrop : backdrop + QLatin1Char('+') + keyFace;
+}
 }  // namespace
 
 QString BackdropName() {
@@ -21,11 +33,22 @@ QString KeyFaceName() {
     return BackdropName();
 }
 
-void ReleaseUnshown() {
+void SetKeyRegion(const QRegion& keys) { KeyRegion() = keys; }
+
+const QImage& Shown(QSize size) {
     const QString backdrop = BackdropName(), keyFace = KeyFaceName();
-    for (const char* name : {"KxNxN", "KxUxN", "KxNxF", "KxUxF", "KxNxG", "KxUxG"}) {
-        const QString n = QString::fromLatin1(name);
-        if (n != backdrop && n != keyFace) Resources::ReleaseRaster(n);
-    }
+    if (backdrop == keyFace) return Resources::PictureAt(backdrop, size);
+    return Resources::InlaidAt(backdrop, keyFace, KeyRegion(), size);
+}
+
+void DrawSoon(QSize size) {
+    const QString backdrop = BackdropName();
+    if (backdrop == KeyFaceName()) Resources::PictureSoon(backdrop, size);
+}
+
+void ReleaseUnshown() {
+    const QString shown = ShownName();
+    for (const QString& name : Resources::HeldRasters())
+        if (name.startsWith(QLatin1String("Kx")) && name != shown) Resources::ReleaseRaster(name);
 }
 }  // namespace KeyboardPictures

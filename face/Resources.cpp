@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
+#include <QRegion>
 #include <QSvgRenderer>
 
 #include "face/VectorPicture.h"
@@ -112,22 +114,39 @@ bool AllOpaque(const QImage& image) {
     return true;
 }
 
-// Clears the raster and draws the picture over the whole of it. A vector
-// picture is drawn in bands by several threads at once (each clearing and
-// checking its own band): at full scale a keyboard is two million pixels of
-// gradients and outlines, and the face waits for it. An opaque result is
-// marked so: copying it is a plain copy of its pixels, much cheaper than
-// blending it over what lies below.
-void Rasterise(const QString& name, QImage& raster) {
-    const VectorPicture* vector = Vector(name);
+// A picture drawn into a raster: over the whole of it, or only inside a
+// clip (in the raster's pixels).
+struct Layer {
+    QString name;
+    std::optional<QRegion> clip;
+};
+
+void DrawLayers(const std::vector<Layer>& layers, QPainter& g, const QRectF& whole) {
+    for (const Layer& layer : layers) {
+        g.save();
+        if (layer.clip) g.setClipRegion(*layer.clip);
+        Draw(layer.name, g, whole);
+        g.restore();
+    }
+}
+
+// Clears the raster and draws the layers over it, one after the other.
+// Vector pictures are drawn in bands by several threads at once (each
+// clearing and checking its own band): at full scale a keyboard is two
+// million pixels of gradients and outlines, and the face waits for it. An
+// opaque result is marked so: copying it is a plain copy of its pixels,
+// much cheaper than blending it over what lies below.
+void Rasterise(const std::vector<Layer>& layers, QImage& raster) {
+    bool vectors = true;
+    for (const Layer& layer : layers) vectors = vectors && Vector(layer.name);
     const QRectF whole(QPointF(0, 0), QSizeF(raster.size()));
-    const int bands = vector && raster.height() >= 256 ? 4 : 1;
+    const int bands = vectors && raster.height() >= 256 ? 4 : 1;
     bool opaque = true;
     if (bands == 1) {
         raster.fill(Qt::transparent);
         {
             QPainter g(&raster);
-            Draw(name, g, whole);
+            DrawLayers(layers, g, whole);
         }
         opaque = AllOpaque(raster);
     } else {
@@ -136,14 +155,14 @@ void Rasterise(const QString& name, QImage& raster) {
         std::vector<char> opaqueBand(static_cast<std::size_t>(bands), 0);
         for (int b = 0; b < bands; ++b) {
             const int top = raster.height() * b / bands, bottom = raster.height() * (b + 1) / bands;
-            threads.emplace_back([&raster, &opaqueBand, bits, vector, whole, b, top, bottom] {
+            threads.emplace_back([&raster, &opaqueBand, &layers, bits, whole, b, top, bottom] {
                 QImage band(bits + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
                             raster.bytesPerLine(), raster.format());
                 band.fill(Qt::transparent);
                 {
                     QPainter g(&band);
                     g.translate(0, -top);
-                    vector->Draw(g, whole);
+                    DrawLayers(layers, g, whole);
                 }
                 opaqueBand[static_cast<std::size_t>(b)] = AllOpaque(band);
             });
@@ -153,6 +172,8 @@ void Rasterise(const QString& name, QImage& raster) {
     }
     if (opaque) raster.reinterpretAsFormat(QImage::Format_RGB32);
 }
+
+void Rasterise(const QString& name, QImage& raster) { Rasterise({{name, std::nullopt}}, raster); }
 
 // A raster being drawn on a thread of its own, for PictureAt to take.
 struct Pending {
@@ -196,6 +217,21 @@ const QImage& PictureAt(const QString& name, QSize size) {
         }
     } else {
         TakePending(name, QSize());  // one for another size is not wanted now
+    }
+    return raster;
+}
+
+const QImage& InlaidAt(const QString& base, const QString& inlay, const QRegion& where, QSize size) {
+    static const QImage none;
+    if (size.isEmpty()) return none;
+    const QString name = base + QLatin1Char('+') + inlay;
+    static std::map<QString, QRegion> drawnWhere;
+    QImage& raster = Rasters()[name];
+    QRegion& drawn = drawnWhere[name];
+    if (raster.size() != size || drawn != where) {
+        raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        Rasterise({{base, std::nullopt}, {inlay, where}}, raster);
+        drawn = where;
     }
     return raster;
 }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,11 @@ const QImage& Picture(const QString& name);
 // picture in memory). One raster per name is held, until the picture is
 // asked for at another size or released.
 const QImage& PictureAt(const QString& name, QSize size);
+// The picture `base` with the picture `inlay` drawn over it inside `where`
+// (in the raster's pixels), drawn at exactly `size`; held like PictureAt's
+// rasters, under the name "base+inlay", and drawn again when `where`
+// changes.
+const QImage& InlaidAt(const QString& base, const QString& inlay, const QRegion& where, QSize size);
 // Draws the picture of that name from its source into `target` of the
 // painter (an SVG as vectors, else the loaded picture scaled smoothly).
 void Draw(const QString& name, QPainter& g, const QRectF& target);

@@ -187,6 +187,37 @@ TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
     EXPECT_EQ(recorder.painted[calc->kbdNormal()].boundingRect(), calc->kbdNormal()->rect());
 }
 
+// While g is pending the backdrop stays plain and the keys show the g face:
+// every key, and every pixel of the backdrop between them, as if each were
+// cut from its own whole keyboard.
+TEST_F(MouseKeysTest, WithGPendingKeysShowTheGFaceOverThePlainBackdrop) {
+    for (double scale : {0.3, 0.55}) {
+        Global_Variables::scrScale = scale;
+        calc->resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+        calc->UpdateLayout();
+        const QSize size = calc->kbdNormal()->size();
+        const QImage plain = Resources::PictureAt(QStringLiteral("KxNxN"), size).copy();
+        const QImage lit = Resources::PictureAt(QStringLiteral("KxNxG"), size).copy();
+        Click(34);
+        ASSERT_EQ(KeyboardPictures::KeyFaceName(), QStringLiteral("KxNxG"));
+        const QImage shown = KeyboardPictures::Shown(size).convertToFormat(plain.format());
+        QRegion keys;
+        for (int i = 0; i < CalcContainer::kKeys; ++i) {
+            const KbdKeyMaster& key = *calc->Key(i);
+            const QRect r(key.onKeyboard, key.size());
+            keys += r;
+            EXPECT_EQ(shown.copy(r), lit.copy(r)) << "key " << i << " at " << scale;
+            EXPECT_EQ(PaintKey(key, r.width(), r.height()).convertToFormat(plain.format()), lit.copy(r)) << i;
+        }
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                differing += !keys.contains(QPoint(x, y)) && shown.pixel(x, y) != plain.pixel(x, y);
+        EXPECT_EQ(differing, 0) << scale;
+        Click(34);  // g again: nothing pending
+    }
+}
+
 TEST_F(MouseKeysTest, OnlyTheKeyboardsShownAreKept) {
     calc->UpdateLayout();
     QCoreApplication::processEvents();
@@ -198,9 +229,9 @@ TEST_F(MouseKeysTest, OnlyTheKeyboardsShownAreKept) {
     calc->RedrawKeyboard();
     calc->kbdNormal()->repaint();
     EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxN")});
-    Click(34);  // g: the keys light the g labels over the plain keyboard
+    Click(34);  // g: the keys light the g labels over the plain keyboard, in one picture
     calc->repaint();
-    EXPECT_EQ(keyboards(), (QStringList{QStringLiteral("KxNxG"), QStringLiteral("KxNxN")}));
+    EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxN+KxNxG")});
     Click(33);  // f instead of g
     calc->repaint();
     EXPECT_EQ(keyboards(), QStringList{QStringLiteral("KxNxF")});
