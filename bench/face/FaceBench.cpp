@@ -2,6 +2,8 @@
 // the painting they cause, a rescale by one View step, and the first frame
 // of a new face. Run: QT_QPA_PLATFORM=offscreen build/qx9facebench
 // (or with --grabs=FOLDER to save pictures of the face for comparing).
+// The pictures are drawn on several threads while the main thread waits, so
+// every figure is wall-clock time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -68,7 +70,7 @@ void BM_KeyDigit(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_KeyDigit)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyDigit)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_KeyPlus(benchmark::State& state) {
     ShownFace shown(static_cast<double>(state.range(0)) / 100.0);
@@ -80,7 +82,7 @@ void BM_KeyPlus(benchmark::State& state) {
         shown.Key(kPlus);
     }
 }
-BENCHMARK(BM_KeyPlus)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyPlus)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One View step up and down (0.05); the argument is the start scale in %.
 void BM_RescaleOneStep(benchmark::State& state) {
@@ -95,7 +97,7 @@ void BM_RescaleOneStep(benchmark::State& state) {
         up = !up;
     }
 }
-BENCHMARK(BM_RescaleOneStep)->Arg(25)->Arg(30)->Arg(50)->Arg(95)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RescaleOneStep)->Arg(25)->Arg(30)->Arg(50)->Arg(95)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Drawing a keyboard picture at the size of a new scale (in %).
 void BM_KeyboardPicture(benchmark::State& state) {
@@ -108,7 +110,7 @@ void BM_KeyboardPicture(benchmark::State& state) {
         other = !other;
     }
 }
-BENCHMARK(BM_KeyboardPicture)->Arg(30)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyboardPicture)->Arg(30)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A new face, laid out, shown and painted once.
 void BM_FirstFrame(benchmark::State& state) {
@@ -117,9 +119,9 @@ void BM_FirstFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(shown.face.grab());
     }
 }
-BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The same with nothing loaded yet: run it alone (--benchmark_filter=Cold).
-BENCHMARK(BM_FirstFrame)->Name("BM_FirstFrameCold")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame)->Name("BM_FirstFrameCold")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Saves grabs of the face at several scales and states into a folder, to
 // compare the looks of two builds (ImageMagick: compare -metric AE -fuzz).
