@@ -7,12 +7,14 @@
           memory view;
   frame   time from start to the first painted frame, against a bare Qt 6
           window of the same size shown by qx9facebench --bare-window;
-  keys    key press to changed display pixels, for a digit and for +.
+  keys    key press to changed display pixels, for a digit and for +;
+  quit    SIGTERM to the end of the process with a full memory (a 999-line
+          program, 100 registers, five 10 x 10 matrices, written by
+          qx9panelbench --write-full-memory), the memory file written.
 
-Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys]...
+Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit]...
 (set QX9_BARE_WINDOW to another build's qx9facebench to measure an older
 calculator against the same bare window).
-(QX9_BARE_WINDOW names another qx9facebench for the bare window.)
 The display must be empty (no window manager needed) and at least
 1600 x 1200. Each run starts the program with a fresh HOME. Standard library
 only; talks to the X server through libX11 and libXtst.
@@ -253,13 +255,36 @@ def measure_keys(build, trials=40):
     stop(proc)
 
 
+def measure_quit(build, runs=7):
+    times = []
+    for _ in range(runs):
+        home = tempfile.mkdtemp(prefix="qx9-measure-")
+        subprocess.run([os.path.join(build, "qx9panelbench"), f"--write-full-memory={home}"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        memory = os.path.join(home, ".local/share/NorvikSoftware/Norvik-QX9/Memory.txt")
+        written = os.path.getmtime(memory)
+        proc = start([os.path.join(build, "norvik-qx9")], home)
+        wait_painted(proc)
+        time.sleep(1)
+        t0 = time.monotonic()
+        proc.terminate()
+        proc.wait()
+        times.append((time.monotonic() - t0) * 1000)
+        if os.path.getmtime(memory) == written:
+            raise RuntimeError("the memory file was not written at quit")
+        stop(proc)
+    print(f"quit with a full memory: median {statistics.median(times):.1f} ms "
+          f"(min {min(times):.1f}, max {max(times):.1f}, {runs} runs)")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = sys.argv[1]
-    what = sys.argv[2:] or ["idle", "rss", "frame", "keys"]
+    what = sys.argv[2:] or ["idle", "rss", "frame", "keys", "quit"]
     for w in what:
-        {"idle": measure_idle, "rss": measure_rss, "frame": measure_frame, "keys": measure_keys}[w](build)
+        {"idle": measure_idle, "rss": measure_rss, "frame": measure_frame, "keys": measure_keys,
+         "quit": measure_quit}[w](build)
 
 
 if __name__ == "__main__":

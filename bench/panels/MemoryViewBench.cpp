@@ -1,11 +1,18 @@
 // How long one refresh of the memory view takes with a full memory: a
 // 999-line program, a hundred registers and five 10 x 10 matrices, the view
 // shown as the face refreshes it after every key, its repaint included.
+// With --write-full-memory=FOLDER it writes that memory as the calculator's
+// memory file in the data folder under FOLDER (taken as HOME), for the
+// whole-program measurements (bench/face/measure_process.py quit).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include <QApplication>
+#include <QDir>
+
+#include "app/DataFiles.h"
+#include "app/MemoryFile.h"
 
 #include "engine/Calculator.h"
 #include "engine/Global_Variables.h"
@@ -74,6 +81,15 @@ BENCHMARK(BM_RefreshAfterAStore)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.startsWith(QLatin1String("--write-full-memory="))) continue;
+        FullMemory();
+        const QString home = arg.section(QLatin1Char('='), 1);
+        Global_Variables::AppFolder =
+            DataFiles::MakeAppFolder(QDir(home).filePath(QStringLiteral(".local/share"))).toStdString();
+        return !Global_Variables::AppFolder.empty() && MemoryFile::Write() ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
