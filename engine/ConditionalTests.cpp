@@ -6,6 +6,7 @@
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
+#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/ProgramSupport.h"
 #include "engine/TapeRows.h"
@@ -16,12 +17,6 @@ namespace {
 void answer(std::string_view keyText, bool holds) {
     if (Printing()) Calculator::PrintRow(std::string(keyText), holds ? "YES" : "NO");
     if (!holds) ProgramSupport::SkipNextLine();
-}
-
-void refuse(const char* title, const char* msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = msg;
 }
 
 struct Condition {
@@ -66,7 +61,7 @@ void Key4310() {
     const RegStruct x = Stk[1];
     const RegStruct y = Stk[2];
     if (x.isMatrix() || y.isMatrix()) {
-        refuse("ERROR: [X≤Y?]  test.", "Can't be used with Matrix arguments.");
+        Global_Methods::RaiseError("ERROR: [X≤Y?]  test.", "Can't be used with Matrix arguments.");
         EndOfEditing();
         return;
     }
@@ -90,7 +85,7 @@ void Key4330() {
         case 5: c = {"[X=Y]", x.tag() == y.tag()}; break;
         case 6: c = {"[X≠Y]", x.tag() != y.tag()}; break;
         default:
-            refuse("ERROR: [ TEST ] condition.", "Can't Test with Matrix arguments");
+            Global_Methods::RaiseError("ERROR: [ TEST ] condition.", "Can't Test with Matrix arguments");
             return;
         }
     } else {

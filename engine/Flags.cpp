@@ -31,12 +31,6 @@ FlagTexts textsOf(FlagOp op) {
     return {"[ FS? ] ", "ERROR: [ FS? ][ I ] function", "ERROR: [ FS? ]", ")"};
 }
 
-void refuse(const std::string& title, const std::string& msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = msg;
-}
-
 // Switching complex mode on or off rewrites every stack cell, descriptors
 // included, as a number with no imaginary part.
 void convertStack(const char* tag) {
@@ -53,7 +47,7 @@ void flagOperation(FlagOp op) {
     std::string name = std::to_string(n);
     if (n == 25) {
         if (IdxReg.isMatrix()) {
-            refuse(t.indexTitle, "Incompatible Argument.");
+            Global_Methods::RaiseError(t.indexTitle, "Incompatible Argument.");
             EndOfEditing();
             return;
         }
@@ -62,7 +56,7 @@ void flagOperation(FlagOp op) {
     }
     std::string value;
     if (n < 0 || n > 9) {
-        refuse(t.rangeTitle, "Non-existent Flag(" + std::to_string(n) + t.rangeEnd);
+        Global_Methods::RaiseError(t.rangeTitle, "Non-existent Flag(" + std::to_string(n) + t.rangeEnd);
         value = "Error";
     } else {
         auto& flag = bFlag[static_cast<std::size_t>(n)];

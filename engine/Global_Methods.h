@@ -38,6 +38,9 @@ std::int64_t toInt64(double x);
 // --- Sounds and errors -----------------------------------------------------
 // 0 click, 1 click release, 2..6 effects, anything else the error sound.
 void PlaySound(std::int64_t type);
+// Raises an error: sets bError with the title and the message that
+// ShowErrorMessage reports.
+void RaiseError(const std::string& title, const std::string& msg);
 // Reports the pending error (tape, speech, stop dialog) and clears bError.
 void ShowErrorMessage();
 }  // namespace Global_Methods

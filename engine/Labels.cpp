@@ -18,12 +18,6 @@ namespace {
 using ProgramSupport::LetterOf;
 using ProgramSupport::LineText;
 
-void refuse(const std::string& title, const std::string& msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = msg;
-}
-
 // The label of GTO or GSB after the indirect forms are resolved.
 struct Target {
     enum Kind { Label, LineNumber, Refused } kind = Label;
@@ -57,7 +51,7 @@ Target resolveLabel(const char* title) {
     } else if (k <= 24) {
         parVal = std::to_string(k - 9);
     } else {
-        refuse(title, "Non-Existent Program Label.");
+        Global_Methods::RaiseError(title, "Non-Existent Program Label.");
         EndOfEditNeutral();
         t.kind = Target::Refused;
     }
@@ -94,7 +88,7 @@ const std::vector<std::int64_t>* labelLines(const std::string& label) {
 void gotoLineNumber() {
     std::int64_t n = ProgramSupport::TextInt(parVal);
     if (n < 0 || n > kLastProgramLine) {
-        refuse("ERROR: [GTO] Line number", "Non-Existen Program Line");
+        Global_Methods::RaiseError("ERROR: [GTO] Line number", "Non-Existen Program Line");
         return;
     }
     prgLine = n;
@@ -144,7 +138,7 @@ void Key22() {
     std::int64_t line = FetchLabel(parVal);
     EndOfEditing();
     if (line < 0) {
-        refuse(title, "Label '" + t.text + "' Not Found.");
+        Global_Methods::RaiseError(title, "Label '" + t.text + "' Not Found.");
         return;
     }
     prgLine = line;
@@ -163,11 +157,11 @@ void Key32() {
     std::int64_t line = FetchLabel(parVal);
     EndOfEditing();
     if (line < 0) {
-        refuse(title, "Non-Existent Program Label.");
+        Global_Methods::RaiseError(title, "Non-Existent Program Label.");
         return;
     }
     if (GsbRtn.size() >= kMaxReturnDepth) {
-        refuse(title, "Too Many Nested Subroutines.");
+        Global_Methods::RaiseError(title, "Too Many Nested Subroutines.");
         return;
     }
     GsbRtn.push_back(prgLine);
@@ -202,7 +196,7 @@ void Key42() {
     std::string letter = LetterOf(ProgramSupport::TextInt(parVal));
     if (line < 0) {
         prgLine = 0;
-        refuse("ERROR: [ f ] [ " + letter + " ] function.", "Non-Existent program label.");
+        Global_Methods::RaiseError("ERROR: [ f ] [ " + letter + " ] function.", "Non-Existent program label.");
     } else {
         prgLine = line;
         Global_Variables::bError = false;

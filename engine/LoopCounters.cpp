@@ -26,12 +26,6 @@ struct Counter {
     RegStruct value;
 };
 
-void refuse(const std::string& title, const std::string& msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = msg;
-}
-
 // A register number through I: the integer part of |I|.
 std::int64_t indexedRegister() {
     return Global_Methods::toInt64(Global_Methods::intPart(std::fabs(IdxReg.re)));
@@ -55,7 +49,7 @@ bool resolve(Counter& c, const char* title) {
         }
         const std::int64_t k = indexedRegister();
         if (k > 99) {
-            refuse(title, "Index out of bound");
+            Global_Methods::RaiseError(title, "Index out of bound");
             return false;
         }
         c.reg = static_cast<std::size_t>(k);
@@ -77,7 +71,7 @@ bool resolve(Counter& c, const char* title) {
         k = ProgramSupport::TextInt(digits);
     }
     if (k < 0 || k > 99) {
-        refuse(title, "Index out of bound");
+        Global_Methods::RaiseError(title, "Index out of bound");
         return false;
     }
     c.name = parVal;

@@ -24,6 +24,12 @@ void PlaySound(std::int64_t type) {
     Global_Variables::objPlatform->PlaySound(name, static_cast<int>(volume));
 }
 
+void RaiseError(const std::string& title, const std::string& msg) {
+    Global_Variables::bError = true;
+    Global_Variables::errTitle = title;
+    Global_Variables::errMsg = msg;
+}
+
 void ShowErrorMessage() {
     const std::string text = Global_Variables::errTitle + "\n" + Global_Variables::errMsg;
     Calculator::EndOfEditing();

@@ -19,7 +19,7 @@ QRegion& KeyRegion() {
 // the g face inside the keys takes the place of two whole keyboards.
 QString ShownName() {
     const QString backdrop = BackdropName(), keyFace = KeyFaceName();
-    return backdrop == keyFace ? backdrop : backdrop + QLatin1Char('+') + keyFace;
+    return backdrop == keyFace ? backdrop : Resources::InlaidName(backdrop, keyFace);
 }
 }  // namespace
 

@@ -224,7 +224,7 @@ const QImage& PictureAt(const QString& name, QSize size) {
 const QImage& InlaidAt(const QString& base, const QString& inlay, const QRegion& where, QSize size) {
     static const QImage none;
     if (size.isEmpty()) return none;
-    const QString name = base + QLatin1Char('+') + inlay;
+    const QString name = InlaidName(base, inlay);
     static std::map<QString, QRegion> drawnWhere;
     QImage& raster = Rasters()[name];
     QRegion& drawn = drawnWhere[name];
@@ -235,6 +235,8 @@ const QImage& InlaidAt(const QString& base, const QString& inlay, const QRegion&
     }
     return raster;
 }
+
+QString InlaidName(const QString& base, const QString& inlay) { return base + QLatin1Char('+') + inlay; }
 
 void PictureSoon(const QString& name, QSize size) {
     if (size.isEmpty()) return;

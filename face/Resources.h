@@ -30,6 +30,8 @@ const QImage& PictureAt(const QString& name, QSize size);
 // rasters, under the name "base+inlay", and drawn again when `where`
 // changes.
 const QImage& InlaidAt(const QString& base, const QString& inlay, const QRegion& where, QSize size);
+// The name InlaidAt holds that raster under.
+QString InlaidName(const QString& base, const QString& inlay);
 // Draws the picture of that name from its source into `target` of the
 // painter (an SVG as vectors, else the loaded picture scaled smoothly).
 void Draw(const QString& name, QPainter& g, const QRectF& target);

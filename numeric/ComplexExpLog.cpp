@@ -11,12 +11,6 @@ using detail::newValue;
 using detail::tagStep;
 
 namespace {
-void refuse(const char* title, const char* msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = msg;
-}
-
 // ln |z| from m = hypot(re, im), which, unlike the root of the squares,
 // neither overflows for 1e200 nor underflows to 0 for 1e-300. Only a
 // modulus beyond the largest double (both parts near it) needs halving.
@@ -32,12 +26,12 @@ double logModulus(double m, RegStruct z) {
 RegStruct scaledLn(RegStruct z, double divisor, const char* title) {
     const double m = std::hypot(z.re, z.im);
     if (m <= 0) {
-        refuse(title, "Divisor Magnitude ≤ 0.0");
+        Global_Methods::RaiseError(title, "Divisor Magnitude ≤ 0.0");
         return newValue();
     }
     bool complex = complexMode();
     if (!complex && z.re < 0) {
-        refuse(title, "Logarithm of a Negative Number");
+        Global_Methods::RaiseError(title, "Logarithm of a Negative Number");
         return newValue();
     }
     RegStruct r = newValue(logModulus(m, z) / divisor);

@@ -2,18 +2,13 @@
 // kernels. Two numbers go on to the complex routines.
 #include <utility>
 
+#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "numeric/Complex_Fns.h"
 #include "numeric/Matrix_Fns.h"
 
 namespace Matrix_Fns {
 namespace {
-void refuse(const char* title, const char* msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = msg;
-}
-
 template <typename F>
 DblMatrix elementwise(DblMatrix m, F f) {
     for (double& e : m.v) e = f(e);
@@ -30,7 +25,7 @@ RegStruct addOrDif(RegStruct a, RegStruct b, const char* title, F op) {
         const DblMatrix A = mFn_GetMtx(a);
         const DblMatrix B = mFn_GetMtx(b);
         if (!sameShape(A, B)) {
-            refuse(title, "Different operands Dimensions.");
+            Global_Methods::RaiseError(title, "Different operands Dimensions.");
             return b;
         }
         DblMatrix R = A;
@@ -71,7 +66,7 @@ RegStruct mDiv(RegStruct a, RegStruct b) {
         // Only the real part divides; a zero real part is refused even when
         // the imaginary part is not.
         if (b.re == 0.0) {
-            refuse("ERROR: [ ÷ ] operation", "Division by 0.");
+            Global_Methods::RaiseError("ERROR: [ ÷ ] operation", "Division by 0.");
             return b;
         }
         return mFn_PutResult(elementwise(mFn_GetMtx(a), [&](double e) { return e / b.re; }));
@@ -88,11 +83,11 @@ RegStruct mDiv(RegStruct a, RegStruct b) {
 
 DblMatrix mFn_Mult(const DblMatrix& A, const DblMatrix& B) {
     if (A.cols != B.rows) {
-        refuse("ERROR: [ x ] operation", "Incompatible Dimensions.");
+        Global_Methods::RaiseError("ERROR: [ x ] operation", "Incompatible Dimensions.");
         return B;
     }
     if (tooLarge(A.rows, B.cols)) {
-        refuse("ERROR: [ x ] operation", kTooLarge);
+        Global_Methods::RaiseError("ERROR: [ x ] operation", kTooLarge);
         return B;
     }
     DblMatrix P(A.rows, B.cols);

@@ -14,12 +14,6 @@ namespace Matrix_Fns {
 namespace {
 constexpr const char* kTitle = "ERROR: [ 1/x ] operation.";
 
-void refuse(const char* msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = kTitle;
-    Global_Variables::errMsg = msg;
-}
-
 // Neither 0 nor NaN.
 bool usablePivot(double p) { return std::fabs(p) > 0.0 || std::fabs(p) < 0.0; }
 
@@ -61,11 +55,11 @@ bool gaussJordan(DblMatrix& M) {
 
 DblMatrix& mFn_Inv(DblMatrix& M) {
     if (M.rows != M.cols) {
-        refuse("Not a Square Matrix.");
+        Global_Methods::RaiseError(kTitle, "Not a Square Matrix.");
         return M;
     }
     if (tooLarge(M.rows, M.cols)) {
-        refuse(kTooLarge);
+        Global_Methods::RaiseError(kTitle, kTooLarge);
         return M;
     }
     if (M.rows == 0) return M;  // no elements: nothing to invert
@@ -75,7 +69,7 @@ DblMatrix& mFn_Inv(DblMatrix& M) {
         if (e == 0.0) Global_Variables::errTitle = kTitle;
         return M;
     }
-    if (!gaussJordan(M)) refuse("Singular Matrix.");
+    if (!gaussJordan(M)) Global_Methods::RaiseError(kTitle, "Singular Matrix.");
     return M;
 }
 

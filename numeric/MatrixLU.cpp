@@ -13,9 +13,7 @@ namespace {
 constexpr const char* kTitle = "ERROR: [MATRIX] 9, function";
 
 void refuse(const char* msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = kTitle;
-    Global_Variables::errMsg = msg;
+    Global_Methods::RaiseError(kTitle, msg);
     Calculator::EndOfEditing();
 }
 }  // namespace

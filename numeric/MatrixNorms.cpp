@@ -4,18 +4,13 @@
 #include <utility>
 
 #include "engine/Calculator.h"
+#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "numeric/Complex_Fns.h"
 #include "numeric/Matrix_Fns.h"
 
 namespace Matrix_Fns {
 namespace {
-void refuse(const char* title, const char* msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = msg;
-}
-
 // A number given to a norm acts like a test that is false: the program
 // pointer moves on one line, so a running program skips its next step.
 RegStruct numberNorm(RegStruct z) {
@@ -27,7 +22,7 @@ RegStruct numberNorm(RegStruct z) {
 RegStruct mTranspose(RegStruct z) {
     const std::string letter = z.matrixLetter();
     if (!z.isMatrix() || !isMatrixLetter(letter)) {
-        refuse("ERROR: [ [MATRIX] 4 operation", "No matrix in Stack-X.");
+        Global_Methods::RaiseError("ERROR: [ [MATRIX] 4 operation", "No matrix in Stack-X.");
         return z;
     }
     DblMatrix T = mFn_Transpose(mFn_GetMtx(z));
@@ -39,13 +34,13 @@ RegStruct mTranspose(RegStruct z) {
 
 RegStruct mTransMult(RegStruct a, RegStruct b) {
     if (!a.isMatrix() || !b.isMatrix()) {
-        refuse("ERROR: [MATRIX] 5, function", "Improper Arguments.");
+        Global_Methods::RaiseError("ERROR: [MATRIX] 5, function", "Improper Arguments.");
         return b;
     }
     const DblMatrix A = mFn_GetMtx(a);
     const DblMatrix B = mFn_GetMtx(b);
     if (A.rows == B.rows && tooLarge(A.cols, B.cols)) {
-        refuse("ERROR: [MATRIX] 5, function", kTooLarge);
+        Global_Methods::RaiseError("ERROR: [MATRIX] 5, function", kTooLarge);
         return b;
     }
     DblMatrix P = mFn_Mult(mFn_Transpose(A), B);
@@ -57,11 +52,11 @@ RegStruct mResidual(RegStruct a, RegStruct b) {
     constexpr const char* kTitle = "ERROR: [MATRIX] 6, Residual";
     Global_Variables::errTitle = kTitle;
     if (a.matrixLetter() == Calculator::resultMtx || b.matrixLetter() == Calculator::resultMtx) {
-        refuse(kTitle, "Result Matrix can't be an argument.");
+        Global_Methods::RaiseError(kTitle, "Result Matrix can't be an argument.");
         return b;
     }
     if (!a.isMatrix() || !b.isMatrix()) {
-        refuse(kTitle, "Argument is not Matrix.");
+        Global_Methods::RaiseError(kTitle, "Argument is not Matrix.");
         return b;
     }
     const DblMatrix A = mFn_GetMtx(a);
@@ -70,7 +65,7 @@ RegStruct mResidual(RegStruct a, RegStruct b) {
     // A product that cannot match RESULT is refused before it is made: it
     // could be far larger than any matrix.
     if (B.cols == A.rows && (R.rows != B.rows || R.cols != A.cols)) {
-        refuse(kTitle, "Incompatible Dimensions.");
+        Global_Methods::RaiseError(kTitle, "Incompatible Dimensions.");
         return b;
     }
     const DblMatrix P = mFn_Mult(B, A);  // X's matrix on the left

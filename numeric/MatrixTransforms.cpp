@@ -4,18 +4,13 @@
 // the named matrix from one form into another under its own letter.
 #include <utility>
 
+#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "numeric/Matrix_Fns.h"
 
 namespace Matrix_Fns {
 namespace {
 bool even(std::size_t n) { return n % 2 == 0; }
-
-void refuse(const char* title, const char* msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = msg;
-}
 
 // The shared frame: checks the shape and the size of the new form, builds
 // it, stores it under z's letter and returns z with the new counts.
@@ -26,11 +21,11 @@ RegStruct transform(RegStruct z, const char* title, Accepts accepts, Growth grow
     const std::string letter = z.matrixLetter();
     const DblMatrix M = mFn_GetMtx(z);
     if (!z.isMatrix() || !isMatrixLetter(letter) || !accepts(M.rows, M.cols)) {
-        refuse(title, "Inconsistent dimensions.");
+        Global_Methods::RaiseError(title, "Inconsistent dimensions.");
         return z;
     }
     if (growth == Growth::Doubles && tooLarge(M.rows, 2 * M.cols)) {
-        refuse(title, kTooLarge);
+        Global_Methods::RaiseError(title, kTooLarge);
         return z;
     }
     DblMatrix T = build(M);

@@ -16,7 +16,7 @@
 #include "engine/StopRequest.h"
 #include "face/CalcContainer.h"
 #include "panels/TapeContainer.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/WiredAppFixture.h"
 #include "tests/support/ProgramRunner.h"
 
 namespace {
@@ -30,20 +30,11 @@ struct YieldingPlatform : RecordingPlatform {
     }
 };
 
-class QuitTest : public AppTest {
+class QuitTest : public WiredAppTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        app = std::make_unique<App>();
-        app->platform = &runPlatform;
-        DesktopWiring::Install(*app);
-        app->Event_Open(dir.path());
-    }
-    void TearDown() override {
-        DesktopWiring::Uninstall();
-        app.reset();
-        TapeContainer::getInstance()->ClearRows();
-        AppTest::TearDown();
+        WiredAppTest::SetUp();
+        open(runPlatform);
     }
     QString dataFile(const QString& name) const {
         return QDir(dir.path()).filePath(QStringLiteral("NorvikSoftware/Norvik-QX9/") + name);
@@ -66,7 +57,6 @@ protected:
     }
 
     YieldingPlatform runPlatform;
-    std::unique_ptr<App> app;
     bool writtenAtQuit = false;
 };
 

@@ -16,26 +16,17 @@
 #include "face/CalcContainer.h"
 #include "panels/MemoryContainer.h"
 #include "panels/TapeContainer.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/WiredAppFixture.h"
 
 namespace {
 // The shell with the real face, tape and memory view.
-class WiringTest : public AppTest {
+class WiringTest : public WiredAppTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        WiredAppTest::SetUp();
         QDir().mkpath(folder());
         writeFile("NorvikSoftware/Norvik-QX9/PaperData.txt", "STO 1\t12.0000\n");
-        app = std::make_unique<App>();
-        app->platform = &platform;
-        DesktopWiring::Install(*app);
-        app->Event_Open(dir.path());
-    }
-    void TearDown() override {
-        DesktopWiring::Uninstall();
-        app.reset();
-        TapeContainer::getInstance()->ClearRows();
-        AppTest::TearDown();
+        open(platform);
     }
     QString folder() const { return QDir(dir.path()).filePath("NorvikSoftware/Norvik-QX9"); }
     void type(const QString& text) {
@@ -51,7 +42,6 @@ protected:
         app->mainWindow()->repaint();
         QCoreApplication::processEvents();
     }
-    std::unique_ptr<App> app;
 };
 
 TEST_F(WiringTest, PanelsAreInstalledAndTheTapeIsRead) {

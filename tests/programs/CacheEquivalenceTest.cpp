@@ -5,7 +5,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
 #include "engine/StopRequest.h"
+#include "tests/programs/RandomDraws.h"
 #include "tests/programs/StepKinds.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/ProgramRunner.h"
@@ -24,21 +24,11 @@
 using namespace Calculator;
 
 namespace {
-// A key pressed at every yield, so that a search that would run long stops.
-struct ImpatientPlatform : RecordingPlatform {
-    void YieldEvents(int) override { RequestStop(); }
-};
-
 // Programs that loop: labels and branches to them are frequent, and so are
 // steps that change X, the settings and flag 9 between them.
-class Generator {
+class Generator : public RandomDraws {
 public:
-    explicit Generator(unsigned seed) : rng_(seed) {}
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    template <class T>
-    const T& Pick(const std::vector<T>& v) {
-        return v[static_cast<std::size_t>(Int(0, static_cast<int>(v.size()) - 1))];
-    }
+    explicit Generator(unsigned seed) : RandomDraws(seed, 9.9999999999e99) {}
 
     std::string Step() {
         static const std::vector<std::string> labels = {"0", "1", "2", "11", ".5"};
@@ -59,20 +49,6 @@ public:
         }
         return Pick(odd);
     }
-
-    double Value() {
-        switch (Int(0, 5)) {
-        case 0: return 0.0;
-        case 1: return Int(-20, 20);
-        case 2: return std::uniform_real_distribution<double>(-1e3, 1e3)(rng_);
-        case 3: return Int(0, 1) ? 9.9999999999e99 : -1e-300;
-        case 4: return Int(1, 5) + 0.001 * Int(0, 999);  // loop counters
-        default: return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
-        }
-    }
-
-private:
-    std::mt19937 rng_;
 };
 
 std::string Cell(const RegStruct& r) {
@@ -234,6 +210,7 @@ TEST_F(CacheEquivalenceTest, RandomProgramsRunTheSameWithAndWithoutKeptSteps) {
         if (::testing::Test::HasFailure()) break;
     }
 }
+
 TEST_F(CacheEquivalenceTest, SearchesFromTheKeyboardRunTheSameWithAndWithoutKeptSteps) {
     Generator gen(7);
     for (int p = 0; p < 80; ++p) {

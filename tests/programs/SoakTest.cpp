@@ -3,7 +3,6 @@
 // calculator's state out of shape.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,12 @@
 #include "engine/StopRequest.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/ProgramRunner.h"
+#include "tests/programs/RandomDraws.h"
 #include "tests/programs/StepKinds.h"
 
 using namespace Calculator;
 
-
 namespace {
-// A key pressed at every yield: a search or an evaluation that would run
-// long is stopped at its first chance.
-struct ImpatientPlatform : RecordingPlatform {
-    void YieldEvents(int) override { RequestStop(); }
-};
-
 const std::vector<std::string> kMalformed = {
     "", "|", "|||", "1|2|3|4", "42|21|11|", "99", "-1", "1e400", "nan", "inf", "abc", "42",
     "42|99", "43|31", "42|33", "21", "35", "41", "7|1", "99|1|2", "42|50|1", "44|26|1",
@@ -34,15 +27,9 @@ const std::vector<std::string> kMalformed = {
     "42|21|", "→|∫|Σ", "\xff\xfe", std::string(300, '9'), std::string(200, '|'), "42|10|",
     "42|20|99", "44|.", "45|.x", "U|45|0", "43|30|x"};
 
-class Generator {
+class Generator : public RandomDraws {
 public:
-    explicit Generator(unsigned seed) : rng_(seed) {}
-
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    template <class T>
-    const T& Pick(const std::vector<T>& v) {
-        return v[static_cast<std::size_t>(Int(0, static_cast<int>(v.size()) - 1))];
-    }
+    explicit Generator(unsigned seed) : RandomDraws(seed, 1e300) {}
 
     std::string Step() {
         const int kind = Int(0, 99);
@@ -56,20 +43,6 @@ public:
         }
         return Pick(kMalformed);
     }
-
-    double Value() {
-        switch (Int(0, 5)) {
-            case 0: return 0.0;
-            case 1: return Int(-20, 20);
-            case 2: return std::uniform_real_distribution<double>(-1e3, 1e3)(rng_);
-            case 3: return Int(0, 1) ? 1e300 : -1e-300;
-            case 4: return Int(1, 5) + 0.001 * Int(0, 999);  // loop counters
-            default: return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
-        }
-    }
-
-private:
-    std::mt19937 rng_;
 };
 
 void expectInvariants(const std::string& where) {

@@ -1,0 +1,28 @@
+#pragma once
+// The shell with the real face, tape and memory view, opened on the
+// temporary data folder.
+#include <memory>
+
+#include "app/App.h"
+#include "app/DesktopWiring.h"
+#include "panels/TapeContainer.h"
+#include "tests/app/AppFixture.h"
+
+class WiredAppTest : public AppTest {
+protected:
+    // Starts the application with that platform, as the program does.
+    void open(PlatformInterface& platform) {
+        app = std::make_unique<App>();
+        app->platform = &platform;
+        DesktopWiring::Install(*app);
+        app->Event_Open(dir.path());
+    }
+    void TearDown() override {
+        DesktopWiring::Uninstall();
+        app.reset();
+        TapeContainer::getInstance()->ClearRows();
+        AppTest::TearDown();
+    }
+
+    std::unique_ptr<App> app;
+};
