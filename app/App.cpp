@@ -9,9 +9,9 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "app/DataFiles.h"
+#include "io/DataFiles.h"
 #include "app/File_Actions.h"
-#include "app/KeyInput.h"
+#include "io/KeyInput.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
 #include "app/MemoryFile.h"

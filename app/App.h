@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/DataFiles.h"
+#include "io/DataFiles.h"
 
 class MainMenuBar;
 class MainWindow;

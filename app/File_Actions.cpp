@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "app/DataFiles.h"
-#include "app/ValueText.h"
+#include "io/DataFiles.h"
+#include "io/ValueText.h"
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"

@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QScreen>
 
-#include "app/KeyInput.h"
+#include "io/KeyInput.h"
 #include "app/MainMenuBar.h"
 #include "engine/Global_Variables.h"
 

@@ -3,8 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/DataFiles.h"
-#include "app/ValueText.h"
+#include "io/DataFiles.h"
+#include "io/ValueText.h"
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/ProgramMemory.h"

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/DataFiles.h"
+#include "io/DataFiles.h"
 
 namespace MemoryFile {
 inline const QString kFileName = QStringLiteral("Memory.txt");

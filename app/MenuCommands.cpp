@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <charconv>
 
-#include "app/ClipboardNumber.h"
+#include "io/ClipboardNumber.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/DataFiles.h"
-#include "app/ValueText.h"
+#include "io/DataFiles.h"
+#include "io/ValueText.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/DataFiles.h"
+#include "io/DataFiles.h"
 #include <cstdint>
 #include <map>
 #include <string>

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/ClipboardNumber.h"
+#include "io/ClipboardNumber.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"

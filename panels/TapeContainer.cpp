@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <QTableWidget>
 
-#include "app/DataFiles.h"
+#include "io/DataFiles.h"
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"

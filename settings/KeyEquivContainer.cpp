@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/KeyInput.h"
+#include "io/KeyInput.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/DataFiles.h"
+#include "io/DataFiles.h"
 #include "app/MemoryFile.h"
 
 #include "engine/Calculator.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ClipboardNumber.h"
+#include "io/ClipboardNumber.h"
 #include "app/MenuCommands.h"
 #include "engine/Calculator.h"
 #include "tests/app/AppFixture.h"

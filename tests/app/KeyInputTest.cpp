@@ -1,4 +1,4 @@
-#include "app/KeyInput.h"
+#include "io/KeyInput.h"
 #include "engine/Calculator.h"
 #include "engine/Settings_Vars.h"
 #include "tests/app/AppFixture.h"

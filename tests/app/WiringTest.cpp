@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "app/DesktopWiring.h"
-#include "app/KeyInput.h"
+#include "io/KeyInput.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
 #include "app/MenuCommands.h"

@@ -1,4 +1,4 @@
-#include "app/DataFiles.h"
+#include "io/DataFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
-#include "app/ValueText.h"
+#include "io/ValueText.h"
 #include "engine/Global_Variables.h"
 #include "numeric/Matrix_Fns.h"
 

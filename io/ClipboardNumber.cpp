@@ -1,4 +1,4 @@
-#include "app/ClipboardNumber.h"
+#include "io/ClipboardNumber.h"
 
 #include <QLocale>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app/ValueText.h"
+#include "io/ValueText.h"
 
 #include <charconv>
 #include <limits>
