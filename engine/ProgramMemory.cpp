@@ -2,9 +2,8 @@
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
-#include "engine/Global_Variables.h"
+#include "engine/Global_Methods.h"
 #include "engine/ProgramListing.h"
-#include "engine/ProgramSupport.h"
 #include "engine/TapeRows.h"
 #include "engine/Settings_Vars.h"
 
@@ -13,11 +12,7 @@ namespace {
 std::array<std::string, kProgramLines> store{};
 std::uint64_t revision = 0;
 
-void refuseFull() {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = "ERROR: Program Memory Overflow";
-    Global_Variables::errMsg = "Program Memory Full";
-}
+void refuseFull() { Global_Methods::RaiseError("ERROR: Program Memory Overflow", "Program Memory Full"); }
 }  // namespace
 
 const std::array<std::string, kProgramLines>& PrgLst = store;
@@ -55,6 +50,12 @@ void LoadPrgLst(std::array<std::string, kProgramLines> lines) {
 
 std::uint64_t PrgRevision() { return revision; }
 
+bool PrgRoomToInsert() {
+    if (PrgLst[kLastProgramLine].empty()) return true;
+    refuseFull();
+    return false;
+}
+
 void PrgCodeEntry(const std::string& code) {
     if (prgLine < 1) {
         SetPrgLine(0, "");
@@ -72,11 +73,7 @@ void PrgCodeEntry(const std::string& code) {
         refuseFull();
         return;
     }
-    // Inserting would push the step on the last line out of memory.
-    if (Settings_Vars::bPrgIns && !PrgLst[kLastProgramLine].empty()) {
-        refuseFull();
-        return;
-    }
+    if (Settings_Vars::bPrgIns && !PrgRoomToInsert()) return;
     ++prgLine;
     auto line = static_cast<std::size_t>(prgLine);
     if (Settings_Vars::bPrgIns) InsertPrgLine(line, code);

@@ -25,6 +25,10 @@ void DeletePrgLine(std::size_t line);
 void ClearPrgLst();
 // Replaces the whole of program memory at once.
 void LoadPrgLst(std::array<std::string, kProgramLines> lines);
+// Whether a line can be inserted: not when that would push the step on the
+// last line out of memory, which raises "Program Memory Full".
+bool PrgRoomToInsert();
+
 // Changes with every write: a cache compares it with the revision it was
 // built from.
 std::uint64_t PrgRevision();

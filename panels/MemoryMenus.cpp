@@ -124,12 +124,8 @@ bool MemoryContainer::ProgramItem(const QString& item, int n) {
     const auto line = static_cast<std::size_t>(n);
     if (item == "In") {
         if (!isLine) return true;
-        // Inserting would push the step on the last line out of memory: refused
-        // as keying a step in insert mode is, and nothing moves.
-        if (!Calculator::PrgLst[last].empty()) {
-            Global_Variables::bError = true;
-            Global_Variables::errTitle = "ERROR: Program Memory Overflow";
-            Global_Variables::errMsg = "Program Memory Full";
+        // Refused as keying a step in insert mode is, and nothing moves.
+        if (!Calculator::PrgRoomToInsert()) {
             Global_Methods::ShowErrorMessage();
             return true;
         }
