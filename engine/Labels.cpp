@@ -22,6 +22,7 @@ using ProgramSupport::LineText;
 struct Target {
     enum Kind { Label, LineNumber, Refused } kind = Label;
     std::string text;  // label text for tape rows and messages
+    std::int64_t line = -1;  // a label's line, once fetched; -1 if not in memory
 };
 
 // Turns parVal into a label (in parVal), or a line number for a negative I;
@@ -95,6 +96,22 @@ void gotoLineNumber() {
     EndOfEditNeutral();
     if (Printing()) PrintRow("[ GTO ] Line", LineText(prgLine));
 }
+
+// What GTO and GSB share: the keyed number taped, the label resolved and
+// its line fetched, entry ended. A line number (from a negative I) is gone
+// to at once; only a Label is left for the caller to branch to.
+Target fetchTarget(const char* title) {
+    KeyedNumberRow();
+    Target t = resolveLabel(title);
+    if (t.kind == Target::Refused) return t;
+    if (t.kind == Target::LineNumber) {
+        gotoLineNumber();
+        return t;
+    }
+    t.line = FetchLabel(parVal);
+    EndOfEditing();
+    return t;
+}
 }  // namespace
 
 std::int64_t FetchLabel(const std::string& label) {
@@ -128,35 +145,21 @@ void Key4221() {
 
 void Key22() {
     const char* title = "ERROR: [GTO] label function.";
-    KeyedNumberRow();
-    Target t = resolveLabel(title);
-    if (t.kind == Target::Refused) return;
-    if (t.kind == Target::LineNumber) {
-        gotoLineNumber();
-        return;
-    }
-    std::int64_t line = FetchLabel(parVal);
-    EndOfEditing();
-    if (line < 0) {
+    const Target t = fetchTarget(title);
+    if (t.kind != Target::Label) return;
+    if (t.line < 0) {
         Global_Methods::RaiseError(title, "Label '" + t.text + "' Not Found.");
         return;
     }
-    prgLine = line;
+    prgLine = t.line;
     if (Printing()) PrintRow("[ GTO ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
 }
 
 void Key32() {
     const char* title = "ERROR: [GSB] label function.";
-    KeyedNumberRow();
-    Target t = resolveLabel(title);
-    if (t.kind == Target::Refused) return;
-    if (t.kind == Target::LineNumber) {
-        gotoLineNumber();
-        return;
-    }
-    std::int64_t line = FetchLabel(parVal);
-    EndOfEditing();
-    if (line < 0) {
+    const Target t = fetchTarget(title);
+    if (t.kind != Target::Label) return;
+    if (t.line < 0) {
         Global_Methods::RaiseError(title, "Non-Existent Program Label.");
         return;
     }
@@ -165,7 +168,7 @@ void Key32() {
         return;
     }
     GsbRtn.push_back(prgLine);
-    prgLine = line;
+    prgLine = t.line;
     if (Printing()) PrintRow("[ GSB ] [ " + t.text + " ]→", "Line: " + LineText(prgLine));
 }
 
