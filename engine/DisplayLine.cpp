@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/Calculator.h"
-#include "engine/DecimalPattern.h"
 #include "engine/Global_Methods.h"
 #include "engine/ProgramMemory.h"
 #include "engine/Settings_Vars.h"
@@ -21,14 +19,14 @@ namespace {
 // without leading zeros, grouped in threes with the grouping separator.
 // Done on the digits themselves rather than through a double, so a keyed
 // mantissa of 16 digits shows exactly as keyed.
-std::string GroupedDigits(std::string_view text) {
+std::string GroupedDigits(std::string_view text, const std::string& thSep) {
     std::string digits;
     for (char c : text)
         if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
     if (digits.empty()) digits = "0";
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += Settings_Vars::thSep;
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += thSep;
         out += digits[i];
     }
     return out;
@@ -37,18 +35,17 @@ std::string GroupedDigits(std::string_view text) {
 // The fraction text padded with 16 blanks and cut to the width the
 // integer digits and the exponent leave of the digit budget.
 std::string FractionField(const std::string& fraction, std::int64_t intDigits,
-                          std::size_t expLength) {
-    const std::int64_t width =
-        Settings_Vars::nDigits - intDigits - static_cast<std::int64_t>(expLength);
+                          std::size_t expLength, std::int64_t nDigits) {
+    const std::int64_t width = nDigits - intDigits - static_cast<std::int64_t>(expLength);
     if (width <= 0) return {};
     return (fraction + std::string(16, ' ')).substr(0, static_cast<std::size_t>(width));
 }
 
 std::string NumberLine(const std::string& sign, std::string_view integer,
                        const std::string& fraction, const std::string& exponent,
-                       std::int64_t intDigits) {
-    return sign + GroupedDigits(integer) + Settings_Vars::decSep +
-           FractionField(fraction, intDigits, exponent.size()) + exponent;
+                       std::int64_t intDigits, const Global_Methods::NumberFormat& f) {
+    return sign + GroupedDigits(integer, f.thSep) + f.decSep +
+           FractionField(fraction, intDigits, exponent.size(), f.nDigits) + exponent;
 }
 
 std::string RemoveAll(std::string s, const std::string& what) {
@@ -106,55 +103,34 @@ struct NumberLineMemo {
     bool Matches(double re) const {
         return bits == std::bit_cast<std::uint64_t>(re) && overflow == bFlag[9] && SameSettings();
     }
+    // The settings the line was made under.
+    Global_Methods::NumberFormat Format() const { return {fixMode, decSep, thSep, nDecs, nDigits}; }
     void Keep(double re, const std::string& text) {
         *this = {true, std::bit_cast<std::uint64_t>(re), Settings_Vars::fixMode, Settings_Vars::decSep,
                  Settings_Vars::thSep, text, Settings_Vars::nDecs, Settings_Vars::nDigits, bFlag[9]};
     }
 } memo;
 
-// Whether the display formatting calls a number an overflow: its exponent,
-// once rounded to the digit budget, beyond 99. Only numbers close to
-// 10^100 need their digits to tell.
-bool Overflows(double x) {
-    const double a = std::fabs(x);
-    if (!(a >= 9.99e99)) return false;  // NaN included
-    if (a >= 1e100) return true;
-    const int budget = static_cast<int>(std::clamp<std::int64_t>(Settings_Vars::nDigits, 10, 16));
-    return Global_Methods::DecimalPattern::Scientific(a, budget - 1).exp > 99;
-}
-
-// What formatting one number decides besides its text: flag 9 set on an
-// overflow, otherwise an unknown format mended to FIX.
-void NumberTextEffects(double x) {
-    if (std::isnan(x)) return;
-    if (Overflows(x)) {
-        bFlag[9] = true;
-        return;
-    }
-    const std::string_view mode = Settings_Vars::fixMode;
-    if (mode != "SCI" && mode != "ENG" && mode != "ALL" && mode != "FIX") Settings_Vars::fixMode = "FIX";
-}
-
-// The display line of a number in X, laid out from its formatted text.
-std::string NumberXLine(double re) {
-    const std::string s = Global_Methods::Display(re);
-    const std::string& dec = Settings_Vars::decSep;
+// The display line of a number in X, laid out from its text under f.
+std::string NumberXLine(double re, const Global_Methods::NumberFormat& f) {
+    const std::string s = Global_Methods::NumberText(re, f);
+    const std::string& dec = f.decSep;
     const auto sep = dec.empty() ? std::string::npos : s.find(dec);
     // Every number text carries the separator; a text without one (the
     // formatting's word for a value that is not a number) is shown as is.
     if (sep == std::string::npos) return s;
     const auto e = s.find('E', sep);
-    const std::string integer = RemoveAll(s.substr(0, sep), Settings_Vars::thSep);
+    const std::string integer = RemoveAll(s.substr(0, sep), f.thSep);
     const auto from = sep + dec.size();
     const std::string fraction = s.substr(from, e == std::string::npos ? std::string::npos : e - from);
     const std::string exponent = e == std::string::npos ? std::string() : s.substr(e + 1);
     const auto intDigits = static_cast<std::int64_t>(integer.size()) - 1;
-    return NumberLine(s.substr(0, 1), integer, fraction, exponent, intDigits);
+    return NumberLine(s.substr(0, 1), integer, fraction, exponent, intDigits, f);
 }
 
 // The display line of a number being keyed; the sign comes from X, so a
 // keyed "-0" shows no minus.
-std::string EditLine(const std::string& keyed, bool negative) {
+std::string EditLine(const std::string& keyed, bool negative, const Global_Methods::NumberFormat& f) {
     std::string m = keyed;
     std::string exponent;
     if (const auto e = m.find('E'); e != std::string::npos) {
@@ -167,7 +143,7 @@ std::string EditLine(const std::string& keyed, bool negative) {
         m.erase(p);
     }
     const auto intDigits = std::max<std::int64_t>(static_cast<std::int64_t>(m.size()) - 1, 0);
-    return NumberLine(negative ? "-" : "+", m, fraction, exponent, intDigits);
+    return NumberLine(negative ? "-" : "+", m, fraction, exponent, intDigits, f);
 }
 
 // What an unbuilt display line is made from: X, with flag 9 as formatting
@@ -190,36 +166,22 @@ bool LeaveUnbuilt() {
 
 void ValueTextEffects(const RegStruct& value) {
     if (value.isMatrix()) return;
-    NumberTextEffects(value.re);
-    if (bFlag[8]) NumberTextEffects(value.im);
+    Global_Methods::NumberTextEffects(value.re);
+    if (bFlag[8]) Global_Methods::NumberTextEffects(value.im);
 }
 
 void DisplayText::Build() const {
     pending_ = false;
-    // Built under the settings and flag 9 of the moment it was left
-    // unbuilt; what formatting decides besides the text was applied then.
-    const std::string fixMode = Settings_Vars::fixMode, decSep = Settings_Vars::decSep,
-                      thSep = Settings_Vars::thSep;
-    const std::int64_t nDecs = Settings_Vars::nDecs, nDigits = Settings_Vars::nDigits;
-    const bool flag9 = bFlag[9];
-    Settings_Vars::fixMode = memo.fixMode;
-    Settings_Vars::decSep = memo.decSep;
-    Settings_Vars::thSep = memo.thSep;
-    Settings_Vars::nDecs = memo.nDecs;
-    Settings_Vars::nDigits = memo.nDigits;
+    // Built under the settings of the moment it was left unbuilt, which the
+    // memo holds; what formatting decides besides the text was applied then.
     if (pendingLine.keyed) {
-        text_ = EditLine(pendingLine.editNum, pendingLine.re < 0);
+        text_ = EditLine(pendingLine.editNum, pendingLine.re < 0, memo.Format());
     } else {
-        bFlag[9] = pendingLine.overflow;
-        text_ = NumberXLine(pendingLine.re);
-        memo.Keep(pendingLine.re, text_);
+        text_ = NumberXLine(pendingLine.re, memo.Format());
+        memo.bits = std::bit_cast<std::uint64_t>(pendingLine.re);
+        memo.line = text_;
+        memo.overflow = pendingLine.overflow;
     }
-    Settings_Vars::fixMode = fixMode;
-    Settings_Vars::decSep = decSep;
-    Settings_Vars::thSep = thSep;
-    Settings_Vars::nDecs = nDecs;
-    Settings_Vars::nDigits = nDigits;
-    bFlag[9] = flag9;
 }
 
 void DisplayX() {
@@ -230,7 +192,7 @@ void DisplayX() {
     }
     if (LeaveUnbuilt()) {
         // The format is the memo's, mended already: only flag 9 can change.
-        if (Overflows(x.re)) bFlag[9] = true;
+        if (Global_Methods::Overflows(x.re)) bFlag[9] = true;
         pendingLine.keyed = false;
         pendingLine.re = x.re;
         pendingLine.overflow = bFlag[9];
@@ -241,7 +203,8 @@ void DisplayX() {
         dspLine = memo.line;
         return;
     }
-    dspLine = NumberXLine(x.re);
+    dspLine = NumberXLine(x.re, Global_Methods::CurrentFormat());
+    Global_Methods::NumberTextEffects(x.re);
     memo.Keep(x.re, dspLine);
 }
 
@@ -253,7 +216,7 @@ void DisplayEdit() {
         dspLine.SetPending();
         return;
     }
-    dspLine = EditLine(editNum, Stk[1].re < 0);
+    dspLine = EditLine(editNum, Stk[1].re < 0, Global_Methods::CurrentFormat());
 }
 
 std::string StepDisplayText(const std::string& step) {

@@ -17,10 +17,11 @@ using namespace DecimalPattern;
 // A value that is not a number; the display has glyphs for E, r and o.
 constexpr const char* kNotANumber = "Error";
 
-// The settings as the formats use them, held to their documented ranges so
-// that a damaged value can never build a broken pattern.
-int decimals() { return static_cast<int>(std::clamp<std::int64_t>(Settings_Vars::nDecs, 0, 15)); }
-int digitBudget() { return static_cast<int>(std::clamp<std::int64_t>(Settings_Vars::nDigits, 10, 16)); }
+// The settings as the formats use them, held to the ranges the settings
+// allow (0 to 15 decimals, a budget of 10 to 16 digits), so that a damaged
+// value can never build a broken pattern.
+int decimals(const NumberFormat& f) { return static_cast<int>(std::clamp<std::int64_t>(f.nDecs, 0, 15)); }
+int digitBudget(const NumberFormat& f) { return static_cast<int>(std::clamp<std::int64_t>(f.nDigits, 10, 16)); }
 
 // 10^n for 0 <= n <= 22 is exact, so 1 / 10^n is the nearest double to 10^-n.
 double pow10(int n) {
@@ -31,13 +32,19 @@ double pow10(int n) {
 
 // FIX and ALL show a value in fixed form only from 10^-nDecs (0 included)
 // up to below 10^nDigits; elsewhere they fall back to SCI.
-bool fitsFixed(double x) {
-    const double f = x != 0.0 ? 1.0 / pow10(decimals()) : 0.0;
-    return !(x < f || x >= pow10(digitBudget()));
+bool fitsFixed(double x, const NumberFormat& f) {
+    const double least = x != 0.0 ? 1.0 / pow10(decimals(f)) : 0.0;
+    return !(x < least || x >= pow10(digitBudget(f)));
 }
 
-std::string fixedText(const Digits& d) {
-    return Grouped(d.whole, Settings_Vars::thSep) + Settings_Vars::decSep + d.frac;
+std::string fixedText(const Digits& d, const NumberFormat& f) {
+    return Grouped(d.whole, f.thSep) + f.decSep + d.frac;
+}
+
+// The exponent of a number >= 0 once rounded to the display digits; an
+// infinity counts as 100 without any exponent taken of it.
+int displayExponent(double a, const NumberFormat& f) {
+    return std::isinf(a) ? 100 : Scientific(a, digitBudget(f) - 1).exp;
 }
 
 // Scientific digits of x (below 1e100) with `decimals` decimals. Where the
@@ -60,53 +67,70 @@ Digits upTo(double x, int decs) {
 }
 }  // namespace
 
-std::string Display(double x) {
+NumberFormat CurrentFormat() {
+    return {Settings_Vars::fixMode, Settings_Vars::decSep, Settings_Vars::thSep, Settings_Vars::nDecs,
+            Settings_Vars::nDigits};
+}
+
+bool Overflows(double x, const NumberFormat& f) {
+    const double a = std::fabs(x);
+    // Only numbers close to 10^100 need their digits to tell.
+    if (!(a >= 9.99e99)) return false;  // NaN included
+    if (a >= 1e100) return true;
+    return displayExponent(a, f) > 99;
+}
+
+void NumberTextEffects(double x) {
+    if (std::isnan(x)) return;
+    if (Overflows(x)) {
+        Calculator::bFlag[9] = true;
+        return;
+    }
+    const std::string& mode = Settings_Vars::fixMode;
+    if (mode != "SCI" && mode != "ENG" && mode != "ALL" && mode != "FIX") Settings_Vars::fixMode = "FIX";
+}
+
+std::string NumberText(double x, const NumberFormat& f) {
     const std::string sign = x < 0.0 ? "-" : "+";
     // A value that is not a number has no sign to show: the sign cell stays blank.
     if (std::isnan(x)) return std::string("+") + kNotANumber;
-    const int nDigits = digitBudget();
+    if (Overflows(x, f))
+        return sign + "9." + std::string(static_cast<std::size_t>(digitBudget(f) - 4), '9') + "E+99";
     double a = std::fabs(x);
-    // The exponent of a rounded to the display digits decides overflow; an
-    // infinity is an overflow by itself, without any exponent taken of it.
-    const int e = std::isinf(a) ? 100 : Scientific(a, nDigits - 1).exp;
-    if (e > 99) {
-        Calculator::bFlag[9] = true;
-        return sign + "9." + std::string(static_cast<std::size_t>(nDigits - 4), '9') + "E+99";
-    }
-    if (e < -99) a = 0.0;
-    std::string text;
-    if (Settings_Vars::fixMode == "SCI") {
-        text = FormatSCI(a);
-    } else if (Settings_Vars::fixMode == "ENG") {
-        text = FormatENG(a);
-    } else if (Settings_Vars::fixMode == "ALL") {
-        text = FormatALL(a);
-    } else {
-        Settings_Vars::fixMode = "FIX";
-        text = FormatFIX(a);
-    }
-    return sign + text;
+    // Below 10^-99 once rounded shows as zero; only numbers that small need
+    // their digits to tell.
+    if (a < 1e-98 && displayExponent(a, f) < -99) a = 0.0;
+    if (f.fixMode == "SCI") return sign + FormatSCI(a, f);
+    if (f.fixMode == "ENG") return sign + FormatENG(a, f);
+    if (f.fixMode == "ALL") return sign + FormatALL(a, f);
+    return sign + FormatFIX(a, f);
 }
 
-std::string FormatFIX(double x) {
-    if (!fitsFixed(x)) return FormatSCI(x);
-    const int nDecs = decimals();
-    const double f = x != 0.0 ? 1.0 / pow10(nDecs) : 0.0;
+std::string Display(double x) {
+    std::string text = NumberText(x, CurrentFormat());
+    NumberTextEffects(x);
+    return text;
+}
+
+std::string FormatFIX(double x, const NumberFormat& f) {
+    if (!fitsFixed(x, f)) return FormatSCI(x, f);
+    const int nDecs = decimals(f);
+    const double least = x != 0.0 ? 1.0 / pow10(nDecs) : 0.0;
     const int h = static_cast<int>(Fixed(intPart(x), 0).whole.size());
     // The 11-digit snap of intPart can add a digit just below 10^10; no
     // decimals are left then, never fewer than none.
-    const int d = std::max(0, std::min(nDecs, digitBudget() - h));
+    const int d = std::max(0, std::min(nDecs, digitBudget(f) - h));
     // Raising by a hundredth of the last decimal makes halves round up.
-    return fixedText(Fixed(x + f / 100.0, d));
+    return fixedText(Fixed(x + least / 100.0, d), f);
 }
 
-std::string FormatSCI(double x) {
-    const Digits d = scientificBelowE100(x, decimals());
-    return d.whole + Settings_Vars::decSep + d.frac + "E" + ExponentText(d.exp);
+std::string FormatSCI(double x, const NumberFormat& f) {
+    const Digits d = scientificBelowE100(x, decimals(f));
+    return d.whole + f.decSep + d.frac + "E" + ExponentText(d.exp);
 }
 
-std::string FormatENG(double x) {
-    const int nDecs = decimals();
+std::string FormatENG(double x, const NumberFormat& f) {
+    const int nDecs = decimals(f);
     const Digits s = scientificBelowE100(x, nDecs);
     double m = Value(Digits{s.whole, s.frac, 0});
     int e = s.exp;
@@ -122,17 +146,17 @@ std::string FormatENG(double x) {
         d = nDecs - 2;
     }
     d = std::clamp(d, 0, 11);
-    return fixedText(Fixed(m, d)) + "E" + ExponentText(e);
+    return fixedText(Fixed(m, d), f) + "E" + ExponentText(e);
 }
 
-std::string FormatALL(double x) {
-    if (!fitsFixed(x)) return FormatSCI(x);
-    const int nDigits = digitBudget();
-    Digits d = upTo(x, decimals());
+std::string FormatALL(double x, const NumberFormat& f) {
+    if (!fitsFixed(x, f)) return FormatSCI(x, f);
+    const int nDigits = digitBudget(f);
+    Digits d = upTo(x, decimals(f));
     const int t = static_cast<int>(d.whole.size());
     const int c = static_cast<int>(d.frac.size());
     if (nDigits < t + c) d = upTo(x, std::max(nDigits - t, 0));
-    return fixedText(d);
+    return fixedText(d, f);
 }
 
 std::string DspReg(RegStruct r) {

@@ -8,13 +8,35 @@
 
 namespace Global_Methods {
 // --- Value texts -----------------------------------------------------------
-// Signed text of a number in the current display format.
+// The settings a number's text is formatted under. It refers to the
+// settings it was made of and lives no longer than they do.
+struct NumberFormat {
+    const std::string& fixMode;
+    const std::string& decSep;
+    const std::string& thSep;
+    std::int64_t nDecs;
+    std::int64_t nDigits;
+};
+// The display settings of the moment.
+NumberFormat CurrentFormat();
+
+// Whether the display calls x an overflow: its exponent, once rounded to
+// the digit budget, beyond 99 (an infinity is one by itself).
+bool Overflows(double x, const NumberFormat& f = CurrentFormat());
+// What formatting x under the current settings decides besides its text:
+// flag 9 set on an overflow, otherwise an unknown format mended to FIX.
+void NumberTextEffects(double x);
+// Signed text of a number under the format f, an unknown display format
+// read as FIX; it changes nothing.
+std::string NumberText(double x, const NumberFormat& f);
+// Signed text of a number in the current display format, with its effects
+// (NumberTextEffects).
 std::string Display(double x);
 // Magnitude texts of a value >= 0 in each format.
-std::string FormatFIX(double x);
-std::string FormatSCI(double x);
-std::string FormatENG(double x);
-std::string FormatALL(double x);
+std::string FormatFIX(double x, const NumberFormat& f = CurrentFormat());
+std::string FormatSCI(double x, const NumberFormat& f = CurrentFormat());
+std::string FormatENG(double x, const NumberFormat& f = CurrentFormat());
+std::string FormatALL(double x, const NumberFormat& f = CurrentFormat());
 // Text of a value cell for the display, the tape and the memory view.
 std::string DspReg(RegStruct r);
 // Exchange text of a number, independent of every setting.
