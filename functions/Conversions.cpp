@@ -16,15 +16,9 @@ namespace Calculator {
 namespace {
 bool complexMode() { return bFlag[8]; }
 
+// Nothing a conversion calls can fail.
 Operation conversion(const char* keyText, const char* title, const char* reason, Ending onRefusal) {
-    Operation op;
-    op.keyText = keyText;
-    op.errTitle = title;
-    op.errReason = reason;
-    op.refuses = Refuses::MatrixInX;
-    op.onRefusal = onRefusal;
-    op.testsFailure = false;  // nothing a conversion calls can fail
-    return op;
+    return RefusingOperation(keyText, title, reason, Refuses::MatrixInX, onRefusal);
 }
 
 // In real mode the polar pair reads and writes Y as well, so a descriptor

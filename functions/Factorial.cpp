@@ -138,13 +138,9 @@ void selection(const Selection& s) {
 }  // namespace
 
 void Key4200() {
-    Operation op;
-    op.keyText = "[ x! ] =";
-    op.errTitle = "ERROR: [ x! ]  function.";
-    op.errReason = "Stack-X is a Matrix Descriptor.";
-    op.refuses = Refuses::MatrixInX;
-    op.onRefusal = Ending::Silent;
-    op.testsFailure = false;
+    static const Operation op = RefusingOperation("[ x! ] =", "ERROR: [ x! ]  function.",
+                                                  "Stack-X is a Matrix Descriptor.", Refuses::MatrixInX,
+                                                  Ending::Silent);
     OneOperand(op, [](RegStruct x) {
         // From 70 on the factorial passes 1e100; it is capped without an error.
         x.re = x.re < 70.0 ? Gamma::GammaFn(x.re + 1.0) : 9.999999999e99;

@@ -10,14 +10,7 @@ namespace {
 // routines cannot fail.
 void numberPart(const char* keyText, const char* title, const char* reason, Ending onRefusal,
                 RegStruct (*routine)(RegStruct)) {
-    Operation op;
-    op.keyText = keyText;
-    op.errTitle = title;
-    op.errReason = reason;
-    op.refuses = Refuses::MatrixInX;
-    op.onRefusal = onRefusal;
-    op.testsFailure = false;
-    OneOperand(op, routine);
+    OneOperand(RefusingOperation(keyText, title, reason, Refuses::MatrixInX, onRefusal), routine);
 }
 }  // namespace
 

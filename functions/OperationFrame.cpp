@@ -1,6 +1,7 @@
 #include "functions/OperationFrame.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
@@ -89,6 +90,16 @@ void TwoOperand(const Operation& op, const BinaryRoutine& routine) {
     Stk[2] = result;
     DropStack();
     Succeed(op);
+}
+
+Operation RefusingOperation(std::string keyText, std::string title, std::string reason, Refuses refuses,
+                            Ending onRefusal) {
+    return {.keyText = std::move(keyText),
+            .errTitle = std::move(title),
+            .errReason = std::move(reason),
+            .refuses = refuses,
+            .onRefusal = onRefusal,
+            .testsFailure = false};
 }
 
 void RecallForm(const Operation& op, const RegStruct& value) {

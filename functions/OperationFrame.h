@@ -57,6 +57,12 @@ struct Operation {
     bool testsFailure = true;   // frame step 5 (false: the routine cannot fail)
 };
 
+// An operation whose routine cannot fail: it refuses the operands
+// `refuses` names, reporting `reason` under `title`, and then takes the
+// ending `onRefusal`.
+Operation RefusingOperation(std::string keyText, std::string title, std::string reason, Refuses refuses,
+                            Ending onRefusal);
+
 using UnaryRoutine = std::function<RegStruct(RegStruct)>;
 using BinaryRoutine = std::function<RegStruct(RegStruct, RegStruct)>;
 

@@ -7,23 +7,14 @@
 
 namespace Calculator {
 void Key4314() {
-    Operation op;
-    op.keyText = "[ % ] =";
-    op.errTitle = "ERROR: [ % ]  function.";
-    op.errReason = "Matrix arguments";
-    op.refuses = Refuses::MatrixInXOrY;
-    op.onRefusal = Ending::Silent;
-    op.testsFailure = false;
+    static const Operation op = RefusingOperation("[ % ] =", "ERROR: [ % ]  function.", "Matrix arguments",
+                                                  Refuses::MatrixInXOrY, Ending::Silent);
     OneOperand(op, [](RegStruct x) { return RegStruct::Real((Stk[2].re * x.re) / 100.0); });
 }
 
 void Key4315() {
-    Operation op;
-    op.keyText = "[ ∆% ] =";
-    op.errTitle = "ERROR: [ ∆% ]  calculation.";
-    op.errReason = "Matrix arguments";
-    op.refuses = Refuses::MatrixInXOrY;
-    op.onRefusal = Ending::Silent;
+    Operation op = RefusingOperation("[ ∆% ] =", "ERROR: [ ∆% ]  calculation.", "Matrix arguments",
+                                     Refuses::MatrixInXOrY, Ending::Silent);
     op.titleFirst = true;
 
     KeyedNumberRow();
