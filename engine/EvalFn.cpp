@@ -207,9 +207,7 @@ std::int64_t FnSearch::EvalWithRetries(double& p, double& fp, double direction, 
 bool FnSearch::Interrupted() const { return StopRequested(); }
 
 void FnSearch::ReportInterrupted() const {
-    bError = true;
-    Global_Variables::errTitle = Title();
-    Global_Variables::errMsg = StopReason();
+    Global_Methods::RaiseError(Title(), StopReason());
 }
 
 void FnSearch::Finish() {

@@ -75,9 +75,7 @@ double hypFn(double x, const std::string& name) {
         }
         return std::atanh(x);
     }
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = "ERROR: Illegal function";
-    Global_Variables::errMsg = "'" + name + "' " + "doesn't exist";
+    RaiseError("ERROR: Illegal function", "'" + name + "' " + "doesn't exist");
     return x;
 }
 

@@ -11,14 +11,11 @@
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
-#include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "engine/TapeRows.h"
 
 namespace Calculator {
 namespace {
-namespace GV = Global_Variables;
-
 void XRow(std::string_view key) { ValueRow(key, Stk[1]); }
 
 // The significant digits of |x| rounded to the digit budget, without point
@@ -88,9 +85,7 @@ void Key4336() {
 void Key4225() {
     KeyedNumberRow();
     if (Stk[1].isMatrix() || Stk[2].isMatrix()) {
-        GV::bError = true;
-        GV::errTitle = "ERROR: [ I ] operation";
-        GV::errMsg = "Invalid Argument.";
+        Global_Methods::RaiseError("ERROR: [ I ] operation", "Invalid Argument.");
         EndOfEditing();
         return;
     }
@@ -119,9 +114,8 @@ void Key4224() {
     if (bFlag[8]) {
         dspLine = Global_Methods::Display(Stk[1].im);
     } else {
-        GV::bError = true;
-        GV::errTitle = "ERROR: [( i )] operation";
-        GV::errMsg = "Inmaginary Stack not exist. Set Complex mode to create it.";
+        Global_Methods::RaiseError("ERROR: [( i )] operation",
+                                   "Inmaginary Stack not exist. Set Complex mode to create it.");
     }
     PrintRow("[ ( i ) ] -> Img", Global_Methods::Display(Stk[1].im));
 }

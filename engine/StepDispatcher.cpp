@@ -13,7 +13,6 @@
 #include "engine/EvalFn.h"
 #include "engine/Flags.h"
 #include "engine/Global_Methods.h"
-#include "engine/Global_Variables.h"
 #include "engine/Labels.h"
 #include "engine/ProgramSupport.h"
 #include "engine/LoopCounters.h"
@@ -107,10 +106,8 @@ std::string shownStep(std::string_view step) {
 // The dispatcher's own refusals carry their own texts, so that an older
 // operation's title is never shown for them.
 void refuseStep(std::string_view step, const char* reason) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = "ERROR: Program step";
-    Global_Variables::errMsg =
-        "'" + shownStep(step) + "' on line " + ProgramSupport::LineText(prgLine) + " " + reason;
+    Global_Methods::RaiseError("ERROR: Program step",
+                               "'" + shownStep(step) + "' on line " + ProgramSupport::LineText(prgLine) + " " + reason);
 }
 
 // The numeric value of a one-field code, truncated toward zero; false when

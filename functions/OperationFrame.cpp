@@ -29,9 +29,7 @@ void Refuse(const Operation& op) {
 }
 
 void Refuse(const Operation& op, const std::string& reason, Ending ending) {
-    GV::bError = true;
-    GV::errTitle = op.errTitle;
-    GV::errMsg = reason;
+    Global_Methods::RaiseError(op.errTitle, reason);
     TakeEnding(ending, op);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
-#include "engine/Global_Variables.h"
 #include "functions/FunctionKeys.h"
 #include "functions/OperationFrame.h"
 
@@ -25,9 +24,7 @@ void Key4536() { recall("[ RCL ][ RAN# ] =", randNum.seed()); }
 void Key4436() {
     // No keyed-number row: the number being keyed is the seed itself.
     if (Stk[1].isMatrix()) {
-        Global_Variables::bError = true;
-        Global_Variables::errTitle = "ERROR: [ STO ] [ RAN# ]  function.";
-        Global_Variables::errMsg = "Not allowed with Matrix arguments.";
+        Global_Methods::RaiseError("ERROR: [ STO ] [ RAN# ]  function.", "Not allowed with Matrix arguments.");
     } else {
         randNum.setSeed(Stk[1].re);
     }

@@ -36,9 +36,7 @@ Quarter quarterOf(double v) {
 }
 
 void refuseArc(const char* msg) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = "ERROR: Illegal value";
-    Global_Variables::errMsg = msg;
+    Global_Methods::RaiseError("ERROR: Illegal value", msg);
 }
 }  // namespace
 

@@ -65,9 +65,7 @@ void smithDivide(double ar, double ai, double br, double bi, double& re, double&
 RegStruct cDiv(RegStruct a, RegStruct b) {
     // The zero test looks at both parts in either mode.
     if (isZero(b)) {
-        Global_Variables::bError = true;
-        Global_Variables::errTitle = "ERROR: [ ÷ ] operation";
-        Global_Variables::errMsg = "Divisor Magnitude = 0.0";
+        Global_Methods::RaiseError("ERROR: [ ÷ ] operation", "Divisor Magnitude = 0.0");
         return a;
     }
     RegStruct r = newValue();
@@ -81,9 +79,7 @@ RegStruct cDiv(RegStruct a, RegStruct b) {
 
 RegStruct cRecip(RegStruct z) {
     if (isZero(z)) {
-        Global_Variables::bError = true;
-        Global_Variables::errTitle = "ERROR: [ 1/x ] function.";
-        Global_Variables::errMsg = "Argument Magnitude = 0.0";
+        Global_Methods::RaiseError("ERROR: [ 1/x ] function.", "Argument Magnitude = 0.0");
         return newValue();
     }
     RegStruct r = newValue();

@@ -43,8 +43,7 @@ void recallDescriptor(const std::string& letter, const std::string& key) {
 // from a file may carry anything else.
 bool refuseNonMatrixKey(const std::string& letter, const char* title) {
     if (!letter.empty()) return false;
-    Global_Variables::errTitle = title;
-    refuse("Non-Existent Operation.");
+    Global_Methods::RaiseError(title, "Non-Existent Operation.");
     EndOfEditing();
     return true;
 }
@@ -115,8 +114,7 @@ void Key4523() {
         n = 100;
     }
     if (n < 11 || n > 15) {
-        Global_Variables::errTitle = "ERROR: [RCL][DIM]  function.";
-        refuse("Illegal Matrix  ");
+        Global_Methods::RaiseError("ERROR: [RCL][DIM]  function.", "Illegal Matrix  ");
         EndOfEditing();
         return;
     }
@@ -142,8 +140,7 @@ void Key4426() {
         resultMtx = Stk[1].matrixLetter();
     } else {
         // Also a descriptor read from a file whose letter names no matrix.
-        Global_Variables::errTitle = "ERROR: [STO][RESULT] operation.";
-        refuse("Not a matrix in Stack-X.");
+        Global_Methods::RaiseError("ERROR: [STO][RESULT] operation.", "Not a matrix in Stack-X.");
     }
     SucceedRow("[ STO ][RESULT] ");
 }
