@@ -3,9 +3,12 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+  cmake ninja-build g++ libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin
-  libqt6svg6-dev qt6-declarative-dev xvfb
+  libqt6svg6-dev xvfb
+  # Nothing here uses QML: Debian's CMake package of Qt TextToSpeech asks for
+  # Qt6QmlIntegration, which comes with this one.
+  qt6-declarative-dev
   # The key labels' return symbol (U+2B90) is in no font of a plain desktop.
   fonts-symbola
 )
