@@ -268,10 +268,8 @@ TEST_F(MemoryViewTest, ARepaintOfThePanelRepaintsItsListsAndTheIndexField) {
     view.lbStk()->viewport()->installEventFilter(&stk);
     Global_Variables::colorDsp = 0xD2E6B4;
     view.update();
-    QTest::qWait(50);
-    EXPECT_GT(prg.paints, 0);
-    EXPECT_GT(reg.paints, 0);
-    EXPECT_GT(stk.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prg.paints > 0 && reg.paints > 0 && stk.paints > 0; }, 5000))
+        << prg.paints << " " << reg.paints << " " << stk.paints;
     EXPECT_EQ(view.tfIdx()->palette().color(QPalette::Base), QColor(0xD2, 0xE6, 0xB4));
     view.hide();
 }
