@@ -72,9 +72,29 @@ TEST_F(MatrixInverseTest, SingularMatricesAreRefused) {
 
 TEST_F(MatrixInverseTest, NotANumberEnds) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    inverted(mat({{nan, 1}, {1, 1}}));
-    inverted(mat({{nan, nan}, {nan, nan}}));
-    SUCCEED();  // terminating without a fault is what matters
+    // A NaN that reaches a pivot, where it stands or through the elimination,
+    // is no usable pivot: refused as a singular matrix is.
+    const DblMatrix refused[] = {
+        mat({{nan, 1}, {1, 1}}),
+        mat({{nan, nan}, {nan, nan}}),
+        mat({{2, 1}, {nan, 1}}),
+        mat({{1, 1}, {1, nan}}),
+    };
+    for (const auto& c : refused) {
+        Global_Variables::bError = false;
+        inverted(c);
+        expectError("ERROR: [ 1/x ] operation.", "Singular Matrix.");
+    }
+    // One that never does is carried into the inverse, which is not refused;
+    // nor is the inverse of a single NaN, which is NaN.
+    Global_Variables::bError = false;
+    const DblMatrix m = inverted(mat({{1, nan}, {0, 1}}));
+    EXPECT_FALSE(Global_Variables::bError);
+    EXPECT_TRUE(std::isnan(m(0, 1)));
+    EXPECT_EQ(m(1, 0), 0.0);
+    EXPECT_EQ(m(1, 1), 1.0);
+    EXPECT_TRUE(std::isnan(inverted(mat({{nan}}))(0, 0)));
+    EXPECT_FALSE(Global_Variables::bError);
 }
 
 TEST_F(MatrixInverseTest, OrderOneZeroAndNonSquare) {
