@@ -44,8 +44,11 @@ TEST_F(IdleTest, AShownFaceStopsPaintingOnceDrawn) {
         calc->RedrawKeyboard();
         RunEventLoop(100);  // the first frame settles
 
+        // A paint that schedules another shows within a frame or two, and a
+        // repaint by a timer needs a running timer, which is checked below:
+        // a quarter of a second at rest catches both.
         PaintCounter counter(calc.get());
-        RunEventLoop(1000);
+        RunEventLoop(250);
         EXPECT_EQ(counter.count, 0) << "scale " << scale;
         for (QTimer* t : {calc->RSTimer(), calc->PSETimer(), calc->OverFlowTimer()})
             EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
