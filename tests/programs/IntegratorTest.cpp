@@ -10,7 +10,7 @@
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "engine/StopRequest.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/programs/SearchFixture.h"
 #include "tests/support/ProgramRunner.h"
 
 using namespace Calculator;
@@ -19,16 +19,10 @@ using Global_Variables::errMsg;
 using Global_Variables::errTitle;
 
 namespace {
-class IntegratorTest : public CoreTest {
+class IntegratorTest : public SearchTest {
 protected:
-    void limits(double y, double x) {
-        Stk[2] = RegStruct::Real(y);
-        Stk[1] = RegStruct::Real(x);
-    }
-    void integrate(const std::string& label) {
-        parVal = label;
-        Key4220();
-    }
+    static void limits(double y, double x) { StartFrom(y, x); }
+    static void integrate(const std::string& label) { Keyed(Key4220, label); }
 };
 
 const std::vector<std::string> kX = {"42|21|11", "43|32"};
@@ -196,13 +190,7 @@ TEST_F(IntegratorTest, IntegralInsideASubroutineContinuesTheProgram) {
 }
 
 TEST_F(IntegratorTest, KeyPressStopsTheIntegration) {
-    struct StoppingPlatform : RecordingPlatform {
-        void YieldEvents(int ms) override {
-            RecordingPlatform::YieldEvents(ms);
-            RequestStop();
-        }
-    } stopper;
-    Global_Variables::objPlatform = &stopper;
+    PressAKeyAtEveryYield();
     // An integrand slow to converge (√x at 0) runs more than six passes.
     EnterProgram({"42|21|11", "11", "43|32"});
     limits(0.0, 1.0);
@@ -220,13 +208,7 @@ TEST_F(IntegratorTest, KeyPressStopsTheIntegration) {
 }
 
 TEST_F(IntegratorTest, FunctionThatNeverReturnsCanBeStopped) {
-    struct StoppingPlatform : RecordingPlatform {
-        void YieldEvents(int ms) override {
-            RecordingPlatform::YieldEvents(ms);
-            RequestStop();
-        }
-    } stopper;
-    Global_Variables::objPlatform = &stopper;
+    PressAKeyAtEveryYield();
     // LBL A, LBL 1, GTO 1: loops for ever, also inside a running program.
     EnterProgram({"42|21|11", "42|21|1", "22|1"});
     limits(0.0, 1.0);

@@ -10,7 +10,7 @@
 #include "engine/Global_Variables.h"
 #include "engine/StepDispatcher.h"
 #include "engine/StopRequest.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/programs/SearchFixture.h"
 #include "tests/support/ProgramRunner.h"
 
 using namespace Calculator;
@@ -19,16 +19,10 @@ using Global_Variables::errMsg;
 using Global_Variables::errTitle;
 
 namespace {
-class SolverTest : public CoreTest {
+class SolverTest : public SearchTest {
 protected:
-    void estimates(double y, double x) {
-        Stk[2] = RegStruct::Real(y);
-        Stk[1] = RegStruct::Real(x);
-    }
-    void solve(const std::string& label) {
-        parVal = label;
-        Key4210();
-    }
+    static void estimates(double y, double x) { StartFrom(y, x); }
+    static void solve(const std::string& label) { Keyed(Key4210, label); }
 };
 
 // f(x) = x − 3
@@ -181,13 +175,7 @@ TEST_F(SolverTest, WalkToleratesMissingLabelsAndEndlessLoops) {
 
     // LBL A, LBL 1, GTO 1: the walk stops at its bound, the evaluation
     // loops until a key press stops it.
-    struct StoppingPlatform : RecordingPlatform {
-        void YieldEvents(int ms) override {
-            RecordingPlatform::YieldEvents(ms);
-            RequestStop();
-        }
-    } stopper;
-    Global_Variables::objPlatform = &stopper;
+    PressAKeyAtEveryYield();
     EnterProgram({"42|21|11", "42|21|1", "22|1"});
     estimates(0, 0);
     solve("11");
@@ -260,13 +248,7 @@ TEST_F(SolverTest, TapeGetsOneLineAndTheFunctionPrintsNothing) {
 }
 
 TEST_F(SolverTest, KeyPressStopsTheSearch) {
-    struct StoppingPlatform : RecordingPlatform {
-        void YieldEvents(int ms) override {
-            RecordingPlatform::YieldEvents(ms);
-            RequestStop();
-        }
-    } stopper;
-    Global_Variables::objPlatform = &stopper;
+    PressAKeyAtEveryYield();
     EnterProgram(kSquarePlus1);
     estimates(1.0, 2.0);
     prgLine = 0;
