@@ -103,15 +103,7 @@ TEST_F(ArithmeticTest, DivisionByZeroShowsTheUnchangedX) {
     SetStack(4, 3, 6, 0, 9);
     Keying(0);
     PrintOn();
-    Key10();
-    EXPECT_TRUE(Error());
-    EXPECT_EQ(Title(), "ERROR: [ ÷ ] operation");
-    EXPECT_EQ(Reason(), "Divisor Magnitude = 0.0");
-    EXPECT_EQ(X().re, 0);
-    EXPECT_EQ(Y().re, 6);
-    EXPECT_EQ(Z().re, 3);
-    EXPECT_EQ(T().re, 4);
-    EXPECT_EQ(LastX().re, 9);
+    ExpectRefused(Key10, "ERROR: [ ÷ ] operation", "Divisor Magnitude = 0.0");
     // Entry is ended after a failure as well, so the next digit lifts.
     EXPECT_FALSE(bEdit);
     EXPECT_TRUE(bLift);
@@ -216,15 +208,7 @@ TEST_F(ArithmeticTest, MatrixFailuresLeaveBothDescriptors) {
         Y() = Desc(c.y);
         X() = Desc(c.x);
         const RegStruct x = X();
-        const RegStruct y = Y();
-        c.key();
-        EXPECT_TRUE(Error());
-        EXPECT_EQ(Title(), c.title);
-        EXPECT_EQ(Reason(), c.reason);
-        EXPECT_EQ(X(), x);
-        EXPECT_EQ(Y(), y);
-        EXPECT_EQ(Z().re, 3);
-        EXPECT_EQ(LastX().re, 9);
+        ExpectRefused(c.key, c.title, c.reason);
         EXPECT_EQ(Matrix.count("A"), 0u);
         ASSERT_EQ(tape.rows.size(), 1u);
         EXPECT_EQ(tape.rows[0].second, Text(x));  // never "Error"
@@ -235,10 +219,7 @@ TEST_F(ArithmeticTest, MatrixDividedByZero) {
     PutMatrix("B", {{1, 2}, {3, 4}});
     SetStack(0, 0, 0, 0);
     Y() = Desc('B');
-    Key10();
-    EXPECT_TRUE(Error());
-    EXPECT_EQ(Title(), "ERROR: [ ÷ ] operation");
-    EXPECT_EQ(Reason(), "Division by 0.");
+    ExpectRefused(Key10, "ERROR: [ ÷ ] operation", "Division by 0.");
 }
 
 TEST_F(ArithmeticTest, ZeroOneByOneDivisorGetsATitle) {
@@ -246,11 +227,6 @@ TEST_F(ArithmeticTest, ZeroOneByOneDivisorGetsATitle) {
     SetStack(0, 0, 5, 0);
     X() = Desc('B');
     Global_Variables::errTitle = "an old title";
-    Key10();
-    EXPECT_TRUE(Error());
-    EXPECT_EQ(Title(), "ERROR: [ 1/x ] operation.");  // the inverse's, not a stale one
-    EXPECT_EQ(Reason(), "Division by 0.0");
-    EXPECT_EQ(X(), Desc('B'));
-    EXPECT_EQ(Y().re, 5);
+    ExpectRefused(Key10, "ERROR: [ 1/x ] operation.", "Division by 0.0");  // the inverse's title, not a stale one
 }
 }  // namespace

@@ -262,14 +262,7 @@ TEST_F(ConversionsTest, DescriptorsAreRefused) {
         if (c.inY) Y() = Desc('B');
         else X() = Desc('B');
         const RegStruct x = X();
-        const RegStruct y = Y();
-        c.key();
-        EXPECT_TRUE(Error());
-        EXPECT_EQ(Title(), c.title);
-        EXPECT_EQ(Reason(), c.reason);
-        EXPECT_EQ(X(), x);
-        EXPECT_EQ(Y(), y);
-        EXPECT_EQ(LastX().re, 9);
+        ExpectRefused(c.key, c.title, c.reason);
         EXPECT_EQ(bFlag[8], c.complex);
         EXPECT_EQ(bEdit, !c.entryEnded);
         EXPECT_EQ(tape.rows, (Rows{{"", Text(x)}}));

@@ -67,4 +67,15 @@ protected:
         Global_Variables::errTitle.clear();
         Global_Variables::errMsg.clear();
     }
+    // Keys an operation that must refuse: the error channel holds the
+    // title and the reason, and the whole stack, LAST X included, is as it
+    // was.
+    static void ExpectRefused(void (*key)(), const std::string& title, const std::string& reason) {
+        const auto before = Calculator::Stk;
+        key();
+        EXPECT_TRUE(Error());
+        EXPECT_EQ(Title(), title);
+        EXPECT_EQ(Reason(), reason);
+        EXPECT_EQ(Calculator::Stk, before);
+    }
 };

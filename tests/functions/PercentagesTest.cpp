@@ -124,13 +124,8 @@ TEST_F(PercentagesTest, MatrixOperandsAreRefused) {
         Keying(5);
         if (c.matrixInX) X() = StoredDescriptor('B');
         if (c.matrixInY) Y() = StoredDescriptor('C');
-        const auto before = Stk;
         const RegStruct keyed = X();
-        c.key();
-        EXPECT_TRUE(Error());
-        EXPECT_EQ(Title(), c.title);
-        EXPECT_EQ(Reason(), c.reason);
-        EXPECT_EQ(Stk, before);
+        ExpectRefused(c.key, c.title, c.reason);
         // FRAC, INT and RND end entry themselves; the others leave it to the
         // error display.
         EXPECT_EQ(bEdit, !c.endsEntry);
@@ -158,12 +153,7 @@ TEST_F(PercentagesTest, PercentDifferenceFromZeroIsRefusedWithAResultRow) {
         SetStack(4, 3, 0, 0, 9);
         Y() = y;
         Keying(7);
-        const auto before = Stk;
-        Key4315();
-        EXPECT_TRUE(Error());
-        EXPECT_EQ(Title(), "ERROR: [ ∆% ]  calculation.");
-        EXPECT_EQ(Reason(), "Division by 0. Y-stack = 0.0");
-        EXPECT_EQ(Stk, before);
+        ExpectRefused(Key4315, "ERROR: [ ∆% ]  calculation.", "Division by 0. Y-stack = 0.0");
         EXPECT_FALSE(bEdit);
         EXPECT_EQ(tape.rows, (Rows{{"", Text(7)}, {"[ ∆% ] =", Text(7)}}));
     }

@@ -96,14 +96,7 @@ TEST_F(PowersLogsTest, FailuresOfTheRoutines) {
         tape.rows.clear();
         SetStack(4, 3, c.y, 0, 9);
         Keying(c.x);
-        c.key();
-        EXPECT_TRUE(Error());
-        EXPECT_EQ(Title(), c.title);
-        EXPECT_EQ(Reason(), c.reason);
-        EXPECT_EQ(X().re, c.x);
-        EXPECT_EQ(Y().re, c.y);
-        EXPECT_EQ(Z().re, 3);
-        EXPECT_EQ(LastX().re, 9);
+        ExpectRefused(c.key, c.title, c.reason);
         EXPECT_EQ(bEdit, !c.entryEnded);
         Rows expected{{"", Text(c.x)}};
         if (c.keyText) expected.emplace_back(c.keyText, "Error");
@@ -142,14 +135,7 @@ TEST_F(PowersLogsTest, DescriptorsAreRefused) {
         if (c.inY) Y() = Desc('B');
         else X() = Desc('B');
         const RegStruct x = X();
-        const RegStruct y = Y();
-        c.key();
-        EXPECT_TRUE(Error());
-        EXPECT_EQ(Title(), c.title);
-        EXPECT_EQ(Reason(), c.reason);
-        EXPECT_EQ(X(), x);
-        EXPECT_EQ(Y(), y);
-        EXPECT_EQ(LastX().re, 9);
+        ExpectRefused(c.key, c.title, c.reason);
         EXPECT_EQ(bEdit, !c.entryEnded);
         EXPECT_EQ(tape.rows, (Rows{{"", Text(x)}}));  // the keyed-number row only
     }
@@ -195,12 +181,7 @@ TEST_F(PowersLogsTest, ComplexMode) {
 TEST_F(PowersLogsTest, ComplexPowerOfZeroTakesTheLogarithmsTexts) {
     bFlag[8] = true;
     SetStack(0, 0, 0, 2);
-    Key14();
-    EXPECT_TRUE(Error());
-    EXPECT_EQ(Title(), "ERROR: [ LN ] function.");
-    EXPECT_EQ(Reason(), "Divisor Magnitude ≤ 0.0");
-    EXPECT_EQ(X().re, 2);
-    EXPECT_EQ(Y().re, 0);
+    ExpectRefused(Key14, "ERROR: [ LN ] function.", "Divisor Magnitude ≤ 0.0");
 }
 
 TEST_F(PowersLogsTest, ComplexTenToTheX) {
@@ -234,13 +215,8 @@ TEST_F(PowersLogsTest, InverseOfANonSquareMatrixFails) {
     PutMatrix("B", {{1, 2, 3}, {4, 5, 6}});
     SetStack(0, 0, 0, 0);
     X() = Desc('B');
-    const RegStruct old = X();
     PrintOn();
-    Key15();
-    EXPECT_TRUE(Error());
-    EXPECT_EQ(Title(), "ERROR: [ 1/x ] operation.");
-    EXPECT_EQ(Reason(), "Not a Square Matrix.");
-    EXPECT_EQ(X(), old);
+    ExpectRefused(Key15, "ERROR: [ 1/x ] operation.", "Not a Square Matrix.");
     EXPECT_EQ(Matrix.count("A"), 0u);
     EXPECT_EQ(tape.rows, (Rows{{"[ 1/X ] =", "Error"}}));
 }
@@ -250,9 +226,6 @@ TEST_F(PowersLogsTest, ZeroOneByOneMatrixGetsATitle) {
     SetStack(0, 0, 0, 0);
     X() = Desc('B');
     Global_Variables::errTitle = "an old title";
-    Key15();
-    EXPECT_TRUE(Error());
-    EXPECT_EQ(Title(), "ERROR: [ 1/x ] operation.");
-    EXPECT_EQ(Reason(), "Division by 0.0");
+    ExpectRefused(Key15, "ERROR: [ 1/x ] operation.", "Division by 0.0");
 }
 }  // namespace
