@@ -41,11 +41,8 @@ std::string fixedText(const Digits& d, const NumberFormat& f) {
     return Grouped(d.whole, f.thSep) + f.decSep + d.frac;
 }
 
-// The exponent of a number >= 0 once rounded to the display digits; an
-// infinity counts as 100 without any exponent taken of it.
-int displayExponent(double a, const NumberFormat& f) {
-    return std::isinf(a) ? 100 : Scientific(a, digitBudget(f) - 1).exp;
-}
+// The exponent of a finite number >= 0 once rounded to the display digits.
+int displayExponent(double a, const NumberFormat& f) { return Scientific(a, digitBudget(f) - 1).exp; }
 
 // Scientific digits of x (below 1e100) with `decimals` decimals. Where the
 // rounding would carry the exponent to 100 (9.999999999e99 with four
@@ -76,7 +73,7 @@ bool Overflows(double x, const NumberFormat& f) {
     const double a = std::fabs(x);
     // Only numbers close to 10^100 need their digits to tell.
     if (!(a >= 9.99e99)) return false;  // NaN included
-    if (a >= 1e100) return true;
+    if (a >= 1e100) return true;        // an infinity included
     return displayExponent(a, f) > 99;
 }
 

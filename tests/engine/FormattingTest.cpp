@@ -5,6 +5,7 @@
 #include <limits>
 #include <locale>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Calculator.h"
@@ -150,41 +151,42 @@ struct CaseRow {
     const char* text;
 };
 
+const std::vector<CaseRow> kFurtherRows = {
+    {"FIX", 10, 0, ".", 2.5, "+3."},  // raised before rounding, so halves go up
+    {"FIX", 10, 0, ".", 0.5, "+5.E-01"},
+    {"FIX", 12, 2, ".", 1234.5678, "+1,234.57"},
+    {"FIX", 12, 2, ".", 9999999999.4, "+9,999,999,999.40"},
+    {"FIX", 10, 4, ".", 9999999999.4, "+9,999,999,999."},
+    {"FIX", 10, 4, ",", 1234.5678, "+1.234,5678"},
+    {"ENG", 16, 15, ".", 1.0, "+1.00000000000E+00"},
+    {"ENG", 10, 0, ".", 12.0, "+10.E+00"},
+    {"ENG", 10, 4, ".", 9.99996, "+10.000E+00"},
+    {"ENG", 10, 4, ",", 1234567.0, "+1,2346E+06"},
+    {"SCI", 10, 0, ".", 0.5, "+5.E-01"},
+    {"SCI", 10, 15, ".", 1.0 / 3.0, "+3.333333333333333E-01"},
+    {"SCI", 10, 4, ",", -1234.5678, "-1,2346E+03"},
+    {"ALL", 10, 4, ",", 1234.5678, "+1.234,5678"},
+    {"ALL", 16, 15, ".", 0.1, "+0.1"},
+    {"ALL", 10, 9, ".", 1.0 / 3.0, "+0.333333333"},
+    {"ALL", 10, 0, ".", 2.5, "+3."},
+    {"FIX", 16, 15, ".", 1234567.25, "+1,234,567.250000000"},
+    // Just below the 10-digit limit the 11-digit snap rounds the integer
+    // part up to eleven digits: no decimals are left, and none is lost.
+    {"FIX", 10, 4, ".", 9999999999.99, "+10,000,000,000."},
+    // Rounding that carries into a new leading digit.
+    {"FIX", 10, 4, ".", 9.99996, "+10.0000"},
+    {"SCI", 10, 4, ".", 9.99995, "+1.0000E+01"},
+    {"ALL", 10, 4, ".", 0.99999, "+1."},
+    {"ALL", 10, 4, ".", 999999.99999, "+1,000,000."},
+    // A half goes up in every format, by the digits the value was keyed with.
+    {"SCI", 10, 1, ".", 0.125, "+1.3E-01"},
+    {"SCI", 10, 4, ".", 1.00005, "+1.0001E+00"},
+    {"ENG", 10, 4, ".", 2.00005e4, "+20.001E+03"},
+    {"ALL", 10, 2, ".", 2.675, "+2.68"},
+};
+
 TEST_F(FormattingTest, FurtherCases) {
-    const std::vector<CaseRow> rows = {
-        {"FIX", 10, 0, ".", 2.5, "+3."},  // raised before rounding, so halves go up
-        {"FIX", 10, 0, ".", 0.5, "+5.E-01"},
-        {"FIX", 12, 2, ".", 1234.5678, "+1,234.57"},
-        {"FIX", 12, 2, ".", 9999999999.4, "+9,999,999,999.40"},
-        {"FIX", 10, 4, ".", 9999999999.4, "+9,999,999,999."},
-        {"FIX", 10, 4, ",", 1234.5678, "+1.234,5678"},
-        {"ENG", 16, 15, ".", 1.0, "+1.00000000000E+00"},
-        {"ENG", 10, 0, ".", 12.0, "+10.E+00"},
-        {"ENG", 10, 4, ".", 9.99996, "+10.000E+00"},
-        {"ENG", 10, 4, ",", 1234567.0, "+1,2346E+06"},
-        {"SCI", 10, 0, ".", 0.5, "+5.E-01"},
-        {"SCI", 10, 15, ".", 1.0 / 3.0, "+3.333333333333333E-01"},
-        {"SCI", 10, 4, ",", -1234.5678, "-1,2346E+03"},
-        {"ALL", 10, 4, ",", 1234.5678, "+1.234,5678"},
-        {"ALL", 16, 15, ".", 0.1, "+0.1"},
-        {"ALL", 10, 9, ".", 1.0 / 3.0, "+0.333333333"},
-        {"ALL", 10, 0, ".", 2.5, "+3."},
-        {"FIX", 16, 15, ".", 1234567.25, "+1,234,567.250000000"},
-        // Just below the 10-digit limit the 11-digit snap rounds the integer
-        // part up to eleven digits: no decimals are left, and none is lost.
-        {"FIX", 10, 4, ".", 9999999999.99, "+10,000,000,000."},
-        // Rounding that carries into a new leading digit.
-        {"FIX", 10, 4, ".", 9.99996, "+10.0000"},
-        {"SCI", 10, 4, ".", 9.99995, "+1.0000E+01"},
-        {"ALL", 10, 4, ".", 0.99999, "+1."},
-        {"ALL", 10, 4, ".", 999999.99999, "+1,000,000."},
-        // A half goes up in every format, by the digits the value was keyed with.
-        {"SCI", 10, 1, ".", 0.125, "+1.3E-01"},
-        {"SCI", 10, 4, ".", 1.00005, "+1.0001E+00"},
-        {"ENG", 10, 4, ".", 2.00005e4, "+20.001E+03"},
-        {"ALL", 10, 2, ".", 2.675, "+2.68"},
-    };
-    for (const CaseRow& r : rows) {
+    for (const CaseRow& r : kFurtherRows) {
         SCOPED_TRACE(std::string(r.mode) + " " + std::to_string(r.digits) + "/" + std::to_string(r.decs) + " " + r.text);
         Settings_Vars::nDigits = r.digits;
         Settings_Vars::nDecs = r.decs;
@@ -192,6 +194,29 @@ TEST_F(FormattingTest, FurtherCases) {
         Settings_Vars::thSep = std::string(r.decSep) == "," ? "." : ",";
         EXPECT_EQ(in(r.mode, r.x), r.text);
     }
+}
+
+// A text made under a format given apart from the settings (a display line
+// due earlier) follows that format alone and changes nothing: not the
+// settings, not flag 9, not even an unknown format, which reads as FIX.
+TEST_F(FormattingTest, AGivenFormatIsTheOneUsedAndNothingChanges) {
+    const std::string comma = ",", point = ".";
+    for (const CaseRow& r : kFurtherRows) {
+        SCOPED_TRACE(std::string(r.mode) + " " + std::to_string(r.digits) + "/" + std::to_string(r.decs) + " " + r.text);
+        const std::string mode = r.mode;
+        const bool commaDec = std::string(r.decSep) == ",";
+        const Global_Methods::NumberFormat f{mode, commaDec ? comma : point, commaDec ? point : comma, r.decs,
+                                             r.digits};
+        EXPECT_EQ(Global_Methods::NumberText(r.x, f), r.text);
+    }
+    const std::string odd = "odd";
+    const Global_Methods::NumberFormat unknown{odd, point, comma, 2, 12};
+    EXPECT_EQ(Global_Methods::NumberText(1e100, unknown), "+9.99999999E+99");
+    EXPECT_EQ(Global_Methods::NumberText(1234.5678, unknown), "+1,234.57");
+    EXPECT_FALSE(Calculator::bFlag[9]);
+    EXPECT_EQ(std::make_tuple(Settings_Vars::fixMode, Settings_Vars::nDigits, Settings_Vars::nDecs,
+                              Settings_Vars::decSep, Settings_Vars::thSep),
+              std::make_tuple(std::string("FIX"), std::int64_t{10}, std::int64_t{4}, point, comma));
 }
 
 TEST_F(FormattingTest, UnderflowKeepsTheSign) {
