@@ -135,6 +135,29 @@ TEST_F(WiringTest, KeysWithAltGoToTheMenuBar) {
     EXPECT_TRUE(released.empty());
 }
 
+// Any timer of the focused field wakes the program at rest; a blinking
+// cursor would, twice a second, and the field shows nothing.
+TEST_F(WiringTest, TheFocusedKeyFieldSleepsAtRest) {
+    MainWindow* window = app->mainWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* field = window->efKeyInput();
+    ASSERT_TRUE(field->hasFocus());
+    struct TimerCount : QObject {
+        QObject* field = nullptr;
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Timer && (o == field || o->parent() == field)) ++count;
+            return false;
+        }
+    } timers;
+    timers.field = field;
+    qApp->installEventFilter(&timers);
+    QTest::qWait(QApplication::cursorFlashTime() + 100);
+    qApp->removeEventFilter(&timers);
+    EXPECT_EQ(timers.count, 0);
+}
+
 TEST_F(WiringTest, AReleaseLetsGoOfTheKeyItsPressPressed) {
     std::vector<int> released;
     KeyInput::releaseKey = [&](int k) { released.push_back(k); };
