@@ -40,6 +40,10 @@ KeyField::KeyField(QWidget* parent) : QLineEdit(parent) {
     setObjectName(QStringLiteral("efKeyInput"));
     setGeometry(0, -50, 80, 22);
     setFocusPolicy(Qt::StrongFocus);
+    // Nothing is ever typed into the field and it lies outside the window:
+    // read-only, it keeps no blinking cursor, whose timer would wake the
+    // program twice a second at rest.
+    setReadOnly(true);
 }
 
 bool KeyField::event(QEvent* e) {

@@ -19,6 +19,10 @@ constexpr std::int64_t kLastLine = Calculator::kProgramLines - 1;
 // A fast run lets the event loop run this often, so that a key press can
 // still stop a program that never pauses or ends.
 constexpr qint64 kFastYieldMs = 100;
+// Reading the clock costs nearly as much as a step: a fast run reads it once
+// every this many steps, few enough that steps which print to the tape
+// still let the event loop run on time.
+constexpr int kStepsPerClockRead = 64;
 
 bool OutOfProgram() { return Calculator::prgLine > kLastLine || Calculator::prgLine < 0; }
 }  // namespace
@@ -64,9 +68,12 @@ void CalcContainer::EndOfRunCheck() {
 void CalcContainer::FastRun() {
     QElapsedTimer sinceYield;
     sinceYield.start();
+    int untilClockRead = kStepsPerClockRead;
     while (!Calculator::bPause && Calculator::bPrgRun) {
         Calculator::ExecuteCommand();
         if (Global_Variables::bError || OutOfProgram()) Calculator::Key31();
+        if (--untilClockRead > 0) continue;
+        untilClockRead = kStepsPerClockRead;
         if (sinceYield.elapsed() >= kFastYieldMs) {
             Global_Variables::objPlatform->YieldEvents(0);
             sinceYield.restart();

@@ -13,10 +13,13 @@
 #include "app/MenuCommands.h"
 #include "dispatch/Dispatch.h"
 #include "engine/Calculator.h"
+#include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
 #include "face/CalcContainer.h"
 #include "panels/MemoryContainer.h"
 #include "panels/TapeContainer.h"
 #include "tests/app/WiredAppFixture.h"
+#include "tests/support/ProgramRunner.h"
 
 namespace {
 // The shell with the real face, tape and memory view.
@@ -133,6 +136,57 @@ TEST_F(WiringTest, KeysWithAltGoToTheMenuBar) {
     KeyInput::releaseKey = [](int) {};
     EXPECT_TRUE(pressed.empty());
     EXPECT_TRUE(released.empty());
+}
+
+// Any timer of the focused field wakes the program at rest; a blinking
+// cursor would, twice a second, and the field shows nothing.
+TEST_F(WiringTest, TheFocusedKeyFieldSleepsAtRest) {
+    MainWindow* window = app->mainWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* field = window->efKeyInput();
+    ASSERT_TRUE(field->hasFocus());
+    struct TimerCount : QObject {
+        QObject* field = nullptr;
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Timer && (o == field || o->parent() == field)) ++count;
+            return false;
+        }
+    } timers;
+    timers.field = field;
+    qApp->installEventFilter(&timers);
+    QTest::qWait(QApplication::cursorFlashTime() + 100);
+    qApp->removeEventFilter(&timers);
+    EXPECT_EQ(timers.count, 0);
+}
+
+// A key typed during a fast run waits in the event queue until the run lets
+// the event loop run, and stops the run.
+TEST_F(WiringTest, AKeyTypedDuringAFastRunStopsIt) {
+    EnterProgram({"42|21|11", "1", "40", "22|11"});  // LBL A, 1, +, GTO A: never ends
+    Settings_Vars::bFast = true;
+    struct EventLoopPlatform : RecordingPlatform {
+        void YieldEvents(int ms) override {
+            RecordingPlatform::YieldEvents(ms);
+            QCoreApplication::processEvents();
+            if (yields.size() > 20) Calculator::bPrgRun = false;  // fails the test instead of hanging it
+        }
+    } events;
+    PlatformInterface* const installed = Global_Variables::objPlatform;
+    Global_Variables::objPlatform = &events;
+    QCoreApplication::postEvent(app->mainWindow()->efKeyInput(),
+                                new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("1")));
+    CalcContainer* face = CalcContainer::getInstance();
+    Calculator::prgLine = 1;
+    face->PrgStart();
+    face->RSTimer_Action();
+    EXPECT_FALSE(Calculator::bPrgRun);
+    EXPECT_EQ(events.yields.size(), 1u);
+    EXPECT_GT(Calculator::Stk[1].re, 0.0);
+    face->RSTimer_Action();  // the next tick ends the run
+    EXPECT_FALSE(face->RSTimer()->isActive());
+    Global_Variables::objPlatform = installed;
 }
 
 TEST_F(WiringTest, AReleaseLetsGoOfTheKeyItsPressPressed) {
