@@ -8,6 +8,8 @@
 
 namespace {
 constexpr double kPi = 3.141592653589793;
+// The calculator's largest number stands in for the tangent's pole.
+constexpr double kPole = 9.999999999E99;
 
 double signOf(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
@@ -27,7 +29,15 @@ double round16(double x) {
 // an odd multiple of pi/2, or neither.
 enum class Quarter { WholePi, OddHalfPi, Other };
 
+// Beyond this magnitude v / (π/2) is known to no better than a half, so
+// the test below would take every Double for a multiple of a quarter turn
+// (above 2^53·π even for one of π); there the neighbours of a multiple are
+// whole radians apart and tell nothing. Below it the quotient keeps a
+// quarter of resolution and passes the Doubles nearest the multiples only.
+constexpr double kQuarterTestBound = 0x1p50 * kPi;
+
 Quarter quarterOf(double v) {
+    if (!(std::fabs(v) < kQuarterTestBound)) return Quarter::Other;
     double q1 = std::fabs(Global_Methods::fracPart(v / kPi));
     double q2 = Global_Methods::fracPart(v / (kPi / 2));
     if (q1 == 0.0) return Quarter::WholePi;
@@ -45,10 +55,16 @@ void refuseArc(const char* msg) {
 AngleBrain::AngleBrain(double x, const std::string& unit) {
     using Global_Methods::fracPart;
     using Global_Methods::intPart;
-    if (unit == "DEG") {
-        value = (x * kPi) / 180;
-    } else if (unit == "GRAD") {
-        value = (x * kPi) / 200;
+    if (unit == "DEG" || unit == "GRAD") {
+        const double halfTurn = unit == "DEG" ? 180 : 200;
+        value = (x * kPi) / halfTurn;
+        if (std::isfinite(x)) {
+            // The remainder by a whole turn is exact, however many turns
+            // x holds; only the reduced angle is converted to radians.
+            halfTurn_ = halfTurn;
+            reducedFor_ = value;
+            reduced_ = std::remainder(x, 2 * halfTurn);
+        }
     } else if (unit == "%") {
         value = std::atan(x / 100);
     } else if (unit == "DMS") {
@@ -107,7 +123,18 @@ double AngleBrain::ValueInUnit(const std::string& unit) const {
     return value;
 }
 
+double AngleBrain::radians(double inUnit) const { return (inUnit * kPi) / halfTurn_; }
+
+// In degrees and grads each function is taken from the reduced angle r
+// where its value is away from 0, and near its zeros or poles from the
+// exact distance to them, so that no digits are lost there. Whole
+// quarter turns come out exact: sin 0 = 0, cos 0 = 1, sin(π/2) = 1.
 double AngleBrain::angleSIN() const {
+    if (fromUnit()) {
+        const double a = std::fabs(reduced_);
+        if (a <= 0.75 * halfTurn_) return round16(std::sin(radians(reduced_)));
+        return round16(signOf(reduced_) * std::sin(radians(halfTurn_ - a)));
+    }
     switch (quarterOf(value)) {
         case Quarter::WholePi: return 0.0;
         case Quarter::OddHalfPi: return signOf(std::sin(value));
@@ -117,6 +144,12 @@ double AngleBrain::angleSIN() const {
 }
 
 double AngleBrain::angleCOS() const {
+    if (fromUnit()) {
+        const double a = std::fabs(reduced_);
+        if (a > 0.25 * halfTurn_ && a < 0.75 * halfTurn_)
+            return round16(std::sin(radians(halfTurn_ / 2 - a)));
+        return round16(std::cos(radians(reduced_)));
+    }
     switch (quarterOf(value)) {
         case Quarter::WholePi: return signOf(std::cos(value));
         case Quarter::OddHalfPi: return 0.0;
@@ -126,10 +159,22 @@ double AngleBrain::angleCOS() const {
 }
 
 double AngleBrain::angleTAN() const {
+    if (fromUnit()) {
+        const double a = std::fabs(reduced_);
+        const double s = signOf(reduced_);
+        if (a > 0.75 * halfTurn_) return round16(-s * std::tan(radians(halfTurn_ - a)));
+        if (a > 0.25 * halfTurn_) {
+            // At the pole the sign is that of the angle keyed, as the
+            // tangent of the rounded radians gave it within the first turn
+            // (+ at 90° and 270°, − at −90° and −270°).
+            if (a == halfTurn_ / 2) return signOf(value) * kPole;
+            return round16(s / std::tan(radians(halfTurn_ / 2 - a)));
+        }
+        return round16(std::tan(radians(reduced_)));
+    }
     switch (quarterOf(value)) {
         case Quarter::WholePi: return 0.0;
-        // The calculator's largest number stands in for the pole.
-        case Quarter::OddHalfPi: return signOf(std::tan(value)) * 9.999999999E99;
+        case Quarter::OddHalfPi: return signOf(std::tan(value)) * kPole;
         case Quarter::Other: break;
     }
     return round16(std::tan(value));

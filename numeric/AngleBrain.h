@@ -17,7 +17,9 @@ public:
     double ValueInUnit(const std::string& unit) const;
 
     // Sine, cosine and tangent of the angle, exact at the multiples of a
-    // quarter turn and rounded to 16 significant digits.
+    // quarter turn and rounded to 16 significant digits. An angle in degrees
+    // or grads is reduced in its own unit, so that every turn gives the
+    // values of the first.
     double angleSIN() const;
     double angleCOS() const;
     double angleTAN() const;
@@ -30,4 +32,17 @@ public:
 
     // The angle of the point (x, y), returned in the current angle mode.
     double PolarAngle(double x, double y);
+
+private:
+    // An angle read in degrees or grads, as the trigonometric values take
+    // it: reduced exactly in its own unit into the half turn around 0, so
+    // that every turn gives the values of the first. It belongs to the
+    // value `reducedFor_`; a value set afterwards (by an inverse function)
+    // goes by radians.
+    bool fromUnit() const { return halfTurn_ > 0 && value == reducedFor_; }
+    // The reduced angle in radians, or an angle of the same unit.
+    double radians(double inUnit) const;
+    double halfTurn_ = 0.0;  // 180 or 200; 0 when read in another unit
+    double reducedFor_ = 0.0;
+    double reduced_ = 0.0;   // in the unit, -halfTurn_ to halfTurn_
 };
