@@ -60,10 +60,12 @@ AngleBrain::AngleBrain(double x, const std::string& unit) {
         value = (x * kPi) / halfTurn;
         if (std::isfinite(x)) {
             // The remainder by a whole turn is exact, however many turns
-            // x holds; only the reduced angle is converted to radians.
+            // x holds; only the reduced angle is converted to radians. It
+            // keeps the sign of x, so that within the first turn on either
+            // side the angle is the one keyed.
             halfTurn_ = halfTurn;
             reducedFor_ = value;
-            reduced_ = std::remainder(x, 2 * halfTurn);
+            reduced_ = std::fmod(x, 2 * halfTurn);
         }
     } else if (unit == "%") {
         value = std::atan(x / 100);
@@ -125,59 +127,69 @@ double AngleBrain::ValueInUnit(const std::string& unit) const {
 
 double AngleBrain::radians(double inUnit) const { return (inUnit * kPi) / halfTurn_; }
 
-// In degrees and grads each function is taken from the reduced angle r
-// where its value is away from 0, and near its zeros or poles from the
-// exact distance to them, so that no digits are lost there. Whole
-// quarter turns come out exact: sin 0 = 0, cos 0 = 1, sin(π/2) = 1.
+namespace {
+// Half-width, in quarter turns, of the band around each quarter turn where
+// a function that is 0 or infinite there is taken from the exact distance
+// to it. Converting the whole angle loses there about as many digits as
+// the value has leading zeros; outside it the converted angle is kept, so
+// that the first turn gives the values it always gave. Measured against
+// 40-digit references, a wider band changes more results that were
+// already correctly rounded to 16 digits (ties decided the other way).
+constexpr double kQuarterBand = 1.0 / 256;
+}  // namespace
+
+std::optional<AngleBrain::QuarterOffset> AngleBrain::nearQuarterTurn() const {
+    if (!fromUnit()) return std::nullopt;
+    const double quarter = halfTurn_ / 2;
+    int q = 0;
+    const double d = std::remquo(reduced_, quarter, &q);  // exact
+    if (!(std::fabs(d) <= kQuarterBand * quarter)) return std::nullopt;
+    return QuarterOffset{((q % 4) + 4) % 4, radians(d)};
+}
+
+double AngleBrain::turnRadians() const { return fromUnit() ? radians(reduced_) : value; }
+
+// Whole quarter turns come out exact: sin 0 = 0, cos 0 = 1, sin(pi/2) = 1.
 double AngleBrain::angleSIN() const {
-    if (fromUnit()) {
-        const double a = std::fabs(reduced_);
-        if (a <= 0.75 * halfTurn_) return round16(std::sin(radians(reduced_)));
-        return round16(signOf(reduced_) * std::sin(radians(halfTurn_ - a)));
-    }
-    switch (quarterOf(value)) {
+    if (const auto n = nearQuarterTurn(); n && n->quarter % 2 == 0)
+        return round16(n->quarter == 0 ? std::sin(n->radians) : -std::sin(n->radians));
+    const double v = turnRadians();
+    switch (quarterOf(v)) {
         case Quarter::WholePi: return 0.0;
-        case Quarter::OddHalfPi: return signOf(std::sin(value));
+        case Quarter::OddHalfPi: return signOf(std::sin(v));
         case Quarter::Other: break;
     }
-    return round16(std::sin(value));
+    return round16(std::sin(v));
 }
 
 double AngleBrain::angleCOS() const {
-    if (fromUnit()) {
-        const double a = std::fabs(reduced_);
-        if (a > 0.25 * halfTurn_ && a < 0.75 * halfTurn_)
-            return round16(std::sin(radians(halfTurn_ / 2 - a)));
-        return round16(std::cos(radians(reduced_)));
-    }
-    switch (quarterOf(value)) {
-        case Quarter::WholePi: return signOf(std::cos(value));
+    if (const auto n = nearQuarterTurn(); n && n->quarter % 2 == 1)
+        return round16(n->quarter == 1 ? -std::sin(n->radians) : std::sin(n->radians));
+    const double v = turnRadians();
+    switch (quarterOf(v)) {
+        case Quarter::WholePi: return signOf(std::cos(v));
         case Quarter::OddHalfPi: return 0.0;
         case Quarter::Other: break;
     }
-    return round16(std::cos(value));
+    return round16(std::cos(v));
 }
 
 double AngleBrain::angleTAN() const {
-    if (fromUnit()) {
-        const double a = std::fabs(reduced_);
-        const double s = signOf(reduced_);
-        if (a > 0.75 * halfTurn_) return round16(-s * std::tan(radians(halfTurn_ - a)));
-        if (a > 0.25 * halfTurn_) {
-            // At the pole the sign is that of the angle keyed, as the
-            // tangent of the rounded radians gave it within the first turn
-            // (+ at 90° and 270°, − at −90° and −270°).
-            if (a == halfTurn_ / 2) return signOf(value) * kPole;
-            return round16(s / std::tan(radians(halfTurn_ / 2 - a)));
-        }
-        return round16(std::tan(radians(reduced_)));
+    if (const auto n = nearQuarterTurn()) {
+        if (n->quarter % 2 == 0) return round16(std::tan(n->radians));
+        // At the pole the sign is that of the angle keyed, as the tangent
+        // of the converted angle gave it within the first turn (+ at 90
+        // and 270 degrees, - at -90 and -270).
+        if (n->radians == 0) return signOf(reduced_) * kPole;
+        return round16(-1 / std::tan(n->radians));
     }
-    switch (quarterOf(value)) {
+    const double v = turnRadians();
+    switch (quarterOf(v)) {
         case Quarter::WholePi: return 0.0;
-        case Quarter::OddHalfPi: return signOf(std::tan(value)) * kPole;
+        case Quarter::OddHalfPi: return signOf(std::tan(v)) * kPole;
         case Quarter::Other: break;
     }
-    return round16(std::tan(value));
+    return round16(std::tan(v));
 }
 
 double AngleBrain::angleASIN(double x) {

@@ -2,6 +2,7 @@
 // One angle, held in radians, with its conversions to and from the
 // calculator's angle units and trigonometric values that come out exact at
 // the quarter turns. Made for one use and dropped afterwards.
+#include <optional>
 #include <string>
 
 class AngleBrain {
@@ -35,14 +36,23 @@ public:
 
 private:
     // An angle read in degrees or grads, as the trigonometric values take
-    // it: reduced exactly in its own unit into the half turn around 0, so
-    // that every turn gives the values of the first. It belongs to the
-    // value `reducedFor_`; a value set afterwards (by an inverse function)
-    // goes by radians.
+    // it: reduced exactly in its own unit to within a turn of 0, keeping
+    // its sign, so that every turn gives the values of the first. It
+    // belongs to the value `reducedFor_`; a value set afterwards (by an
+    // inverse function) goes by radians.
     bool fromUnit() const { return halfTurn_ > 0 && value == reducedFor_; }
     // The reduced angle in radians, or an angle of the same unit.
     double radians(double inUnit) const;
+    // The angle the functions take, in radians.
+    double turnRadians() const;
+    // A reduced angle close to a quarter turn: which one (0 to 3 quarters
+    // of the turn) and the exact distance from it, in radians.
+    struct QuarterOffset {
+        int quarter;
+        double radians;
+    };
+    std::optional<QuarterOffset> nearQuarterTurn() const;
     double halfTurn_ = 0.0;  // 180 or 200; 0 when read in another unit
     double reducedFor_ = 0.0;
-    double reduced_ = 0.0;   // in the unit, -halfTurn_ to halfTurn_
+    double reduced_ = 0.0;   // in the unit, strictly within a turn of 0
 };

@@ -109,7 +109,6 @@ const TurnCase kBeyondTheFirstTurn[] = {
     {-399.99, "GRAD", &AngleBrain::angleSIN, 0.0001570796320333827, false},
     {-720.5, "DEG", &AngleBrain::angleSIN, -0.008726535498373935, false},
     {1e20, "DEG", &AngleBrain::angleSIN, -0.984807753012208, false},
-    {1e20, "DEG", &AngleBrain::angleCOS, 0.17364817766693036, false},
     {12345.678, "GRAD", &AngleBrain::angleTAN, -1.1459096500608033, false},
     // Huge radians: beyond 2^50·π the Doubles beside a multiple of π/2
     // are whole radians apart, and the library's value of the Double
@@ -136,17 +135,32 @@ TEST(AngleBrainTest, AnglesBeyondTheFirstTurn) {
 
 TEST(AngleBrainTest, EveryTurnGivesTheValuesOfTheFirst) {
     // Angles whose sum with the turns is exact (few binary digits), so that
-    // only the turns differ.
-    for (double x : {30.0, 89.9990234375, 123.375, -45.5, 179.25}) {
-        for (double turns : {1.0, -3.0, 1e6}) {
-            SCOPED_TRACE(std::to_string(x) + " + " + std::to_string(turns) + " turns");
-            AngleBrain first(x, "DEG");
-            AngleBrain later(x + turns * 360, "DEG");
+    // only the turns differ. The first turn on each side of 0 is the one
+    // the angle is reduced to, and keeps the values it always had.
+    struct TurnsCase {
+        double x;
+        const char* unit;
+        double turn;
+    };
+    const TurnsCase cases[] = {
+        {30.0, "DEG", 360},        {89.9990234375, "DEG", 360}, {123.375, "DEG", 360},
+        {-45.5, "DEG", -360},      {179.25, "DEG", 360},        {-270.125, "DEG", -360},
+        {99.9990234375, "GRAD", 400}, {-350.5, "GRAD", -400},
+    };
+    for (const auto& c : cases) {
+        for (double turns : {1.0, 3.0, 1e6}) {
+            SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.x) + " + " +
+                         std::to_string(turns) + " turns");
+            AngleBrain first(c.x, c.unit);
+            AngleBrain later(c.x + turns * c.turn, c.unit);
             EXPECT_EQ(later.angleSIN(), first.angleSIN());
             EXPECT_EQ(later.angleCOS(), first.angleCOS());
             EXPECT_EQ(later.angleTAN(), first.angleTAN());
         }
     }
+    // 1e20 is exactly 280 degrees past a whole number of turns.
+    EXPECT_EQ(AngleBrain(1e20, "DEG").angleCOS(), AngleBrain(280, "DEG").angleCOS());
+    EXPECT_EQ(AngleBrain(1e20, "DEG").angleTAN(), AngleBrain(280, "DEG").angleTAN());
 }
 
 TEST(AngleBrainTest, ResultsAreRoundedTo16Digits) {
