@@ -162,6 +162,7 @@ bool FnSearch::Walk() {
 
 void FnSearch::SaveCaller() {
     callerRtn_ = GsbRtn;
+    callerStk_ = Stk;
     callerPrint_ = Global_Variables::bPrint;
     saved_ = true;
     if (!SearchActive()) evalSteps = 0;
@@ -190,6 +191,13 @@ bool FnSearch::PassStart() {
     return !Interrupted();
 }
 
+std::int64_t FnSearch::EvalStartPoints(double& a, double& fa, double& b, double& fb,
+                                       double firstStep) const {
+    EvalWithRetries(a, fa, 1.0, firstStep);
+    if (bError || Interrupted()) return 0;
+    return EvalWithRetries(b, fb, -1.0, firstStep);
+}
+
 std::int64_t FnSearch::EvalWithRetries(double& p, double& fp, double direction, double firstStep) const {
     fp = Eval(p);
     double step = firstStep;
@@ -206,8 +214,12 @@ std::int64_t FnSearch::EvalWithRetries(double& p, double& fp, double direction, 
 
 bool FnSearch::Interrupted() const { return StopRequested(); }
 
-void FnSearch::ReportInterrupted() const {
-    Global_Methods::RaiseError(Title(), StopReason());
+void FnSearch::ReportInterrupted() const { Global_Methods::RaiseError(Title(), StopReason()); }
+
+void FnSearch::StopBeforeMainLoop() {
+    Stk = callerStk_;
+    RestoreCaller();
+    ReportInterrupted();
 }
 
 void FnSearch::Finish() {

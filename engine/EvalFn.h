@@ -1,10 +1,12 @@
 #pragma once
 // SOLVE and ∫y,x work on a function written as a keystroke program: the
 // program at a label gets x in X (and Y, Z, T) and leaves f(x) in X.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/Calculator.h"
 #include "engine/RegStruct.h"
 
 namespace Calculator {
@@ -43,17 +45,19 @@ public:
     // arguments, label, re-entry and the walk for the operation's own step.
     // False when the operation was refused (error channel set).
     bool Begin();
-    // Keeps the caller's line, return stack and tape switch, makes the
-    // return stack hold the entry line alone and turns the tape off.
+    // Keeps the caller's line, return stack, tape switch and stack, makes
+    // the return stack hold the entry line alone and turns the tape off.
     void SaveCaller();
     // Puts back what SaveCaller kept.
     void RestoreCaller();
 
     double Eval(double x) const { return EvalFnLabel(entry_, x); }
-    // f(p) into fp, moving p in the given direction by a step that starts at
-    // firstStep and grows tenfold while the function fails there; returns
-    // the number of retries.
-    std::int64_t EvalWithRetries(double& p, double& fp, double direction, double firstStep) const;
+    // The evaluations at the two starting points, fa := f(a) and then
+    // fb := f(b), each retried while the function fails there: a moves up
+    // and b down by a step that starts at firstStep and grows tenfold, at
+    // most 1000 times. A failure that survives the retries at a is final,
+    // so b is then not evaluated. Returns the retries made at b.
+    std::int64_t EvalStartPoints(double& a, double& fa, double& b, double& fb, double firstStep) const;
     // Shows the running indicator when no program runs.
     void ShowRunning() const;
     // The start of a main-loop pass: blink and yield every sixth pass when
@@ -65,6 +69,10 @@ public:
     bool Interrupted() const;
     // Reports the stop under the operation's title.
     void ReportInterrupted() const;
+    // A stop before the main loop: the stack as the search found it (the
+    // user's estimates or limits, not what a half-run function left), the
+    // caller's state back, the stop reported.
+    void StopBeforeMainLoop();
     // The normal end: caller's state back, end of entry, tape line.
     void Finish();
 
@@ -74,6 +82,7 @@ public:
 
 private:
     bool Walk();
+    std::int64_t EvalWithRetries(double& p, double& fp, double direction, double firstStep) const;
 
     Kind kind_;
     std::string label_;
@@ -81,6 +90,7 @@ private:
     std::int64_t callerLine_ = 0;
     std::vector<std::int64_t> callerRtn_;
     bool callerPrint_ = false;
+    std::array<RegStruct, kStackCells> callerStk_{};
     bool saved_ = false;
     bool marked_ = false;  // this run's entry line is among the active ones
     std::int64_t blink_ = 0;

@@ -60,20 +60,18 @@ void Key4220() {
     double hi = Stk[2].re;
     if (Stk[2].re < Stk[1].re) std::swap(lo, hi);
 
-    // A failure that survives the retries at the lower limit is final: the
-    // upper limit's evaluations must not clear it.
+    fs.ShowRunning();
     double fa = 0.0;
     double fb = 0.0;
-    fs.EvalWithRetries(lo, fa, 1.0, kRetryStep);
-    std::int64_t retriesHi = 0;
-    if (!bError && !fs.Interrupted()) retriesHi = fs.EvalWithRetries(hi, fb, -1.0, kRetryStep);
+    const std::int64_t retriesHi = fs.EvalStartPoints(lo, fa, hi, fb, kRetryStep);
     if (fs.Interrupted()) {
-        interrupted();
+        Settings_Vars::nDecs = savedDecs;
+        fs.StopBeforeMainLoop();
         return;
     }
     if (bError || retriesHi >= 1000) {
         putBack();
-        bError = true;
+        bError = true;  // under the failing step's title, or the operation's
         Global_Variables::errMsg = "Function error for Integral limits.";
         return;
     }
@@ -88,7 +86,6 @@ void Key4220() {
     std::int64_t n = 1;
     double R = cur[0];
     double P = 0.0;
-    fs.ShowRunning();
     fs.SetBlink(retriesHi);
     for (bool more = true; more;) {
         if (!fs.PassStart()) {

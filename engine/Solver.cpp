@@ -31,6 +31,30 @@ void closestToZero(double& u, double& fu, double a, double fa, double b, double 
     }
 }
 
+// Whether f changes sign at u, seen from the two Doubles beside it: one of
+// them gives 0 or the sign opposite to fu. u then becomes the best of the
+// three points by |f|. A neighbour where the function fails tells nothing.
+bool signChangesBeside(const FnSearch& fs, double& u, double& fu) {
+    const double below = std::nextafter(u, -INFINITY);
+    const double above = std::nextafter(u, INFINITY);
+    bool changes = false;
+    auto valueAt = [&](double p) {
+        const double fp = fs.Eval(p);
+        if (bError) {
+            bError = false;
+            return fu;  // never better than u
+        }
+        if (fp == 0.0 || sign(fp) == -sign(fu)) changes = true;
+        return fp;
+    };
+    const double fBelow = valueAt(below);
+    if (fs.Interrupted()) return false;
+    const double fAbove = valueAt(above);
+    if (!changes || fs.Interrupted()) return false;
+    closestToZero(u, fu, below, fBelow, above, fAbove);
+    return true;
+}
+
 // The first step of the retries at a starting point where the function fails.
 constexpr double kRetryStep = 1e-20;
 }  // namespace
@@ -53,16 +77,12 @@ void Key4210() {
         std::swap(a, b);
     }
 
-    // A failure that survives the retries at the first estimate is final:
-    // the second estimate's evaluations must not clear it.
+    fs.ShowRunning();
     double fa = 0.0;
     double fb = 0.0;
-    fs.EvalWithRetries(a, fa, 1.0, kRetryStep);
-    std::int64_t retriesB = 0;
-    if (!bError && !fs.Interrupted()) retriesB = fs.EvalWithRetries(b, fb, -1.0, kRetryStep);
+    const std::int64_t retriesB = fs.EvalStartPoints(a, fa, b, fb, kRetryStep);
     if (fs.Interrupted()) {
-        fs.RestoreCaller();
-        fs.ReportInterrupted();
+        fs.StopBeforeMainLoop();
         return;
     }
     if (bError) {
@@ -71,7 +91,6 @@ void Key4210() {
         return;
     }
 
-    fs.ShowRunning();
     fs.SetBlink(retriesB);
     double u = b;
     double fu = fb;
@@ -114,13 +133,19 @@ void Key4210() {
             fail("Function Overflow.");
             done = true;
         } else if (a == u || b == u || a == b) {
-            // The bracket has shrunk to adjacent Doubles. Around a sign
+            // The estimates have met in adjacent Doubles. Around a sign
             // change that is the root, as close as Doubles get to it;
             // without one the search was only following magnitudes.
+            // Secant steps that reach a root from one side never bracket
+            // it: the neighbours of u show whether they did.
             if (sign(fa) != sign(fb)) {
                 closestToZero(u, fu, a, fa, b, fb);
-            } else {
+            } else if (bError || !signChangesBeside(fs, u, fu)) {
                 fail("Search Interval Underflow.");
+            }
+            if (fs.Interrupted()) {
+                interrupted = true;
+                break;
             }
             done = true;
         } else if (fa == fu && fb == fu) {

@@ -1,6 +1,5 @@
-// x!, Py,x and Cy,x. Counts below 1e100 are multiplied out; larger ones go
-// through the logarithm of the gamma function, so that they give their
-// overflow value instead of an infinity. On a matrix descriptor in X, Py,x
+// x!, Py,x and Cy,x. Counts are multiplied out; one that passes 1e100 gives
+// its overflow value instead of an infinity. On a matrix descriptor in X, Py,x
 // and Cy,x instead convert the complex matrix between its interleaved and
 // partitioned forms.
 #include <algorithm>
@@ -33,8 +32,8 @@ struct Selection {
 
 // P(n, r), or C(n, r) when `combinations`, for whole numbers n >= r >= 0,
 // as a product of its factors; empty when the count reaches 1e100. The
-// logarithms of the gamma function lose the last digits of large counts
-// (P(100000, 2) would show 9,999,900,001), so the factors are multiplied
+// logarithms of the gamma function would lose the last digits of large
+// counts (P(100000, 2) would show 9,999,900,001), so the factors are multiplied
 // exactly in 128-bit integers while the product fits, and in long double
 // after that: the few dozen roundings of a 64-bit mantissa stay within one
 // unit of the last digit of a Double. C(n, r) is built as C(n - k + i, i)
@@ -110,19 +109,15 @@ void selection(const Selection& s) {
         return;
     }
 
-    double v = 0.0;
+    // The product decides every count: where it stops, the count has
+    // passed 1e100. (The logarithms of the gamma function cancel to about
+    // 0 for huge Y, which made P(1e17, 6) look like 1.)
+    double v = s.overflowValue;
     if (const auto direct = countByProduct(n, r, s.combinations)) {
         v = *direct;
     } else {
-        double d = Gamma::GammaLN(n + 1.0) - Gamma::GammaLN(n - r + 1.0);
-        if (s.combinations) d = d - Gamma::GammaLN(r + 1.0);
-        if (std::log(1e100) < d) {
-            GV::bError = true;
-            GV::errMsg = "Overflow → result > 10^100";
-            v = s.overflowValue;
-        } else {
-            v = std::round(std::exp(d));
-        }
+        GV::bError = true;
+        GV::errMsg = "Overflow → result > 10^100";
     }
 
     // Carried out after an overflow too: the overflow value is stored.

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr double kPi = 3.141592653589793;
+// The calculator's largest number stands in for the tangent's pole.
+constexpr double kPole = 9.999999999E99;
 
 double signOf(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
@@ -27,7 +29,15 @@ double round16(double x) {
 // an odd multiple of pi/2, or neither.
 enum class Quarter { WholePi, OddHalfPi, Other };
 
+// Beyond this magnitude v / (π/2) is known to no better than a half, so
+// the test below would take every Double for a multiple of a quarter turn
+// (above 2^53·π even for one of π); there the neighbours of a multiple are
+// whole radians apart and tell nothing. Below it the quotient keeps a
+// quarter of resolution and passes the Doubles nearest the multiples only.
+constexpr double kQuarterTestBound = 0x1p50 * kPi;
+
 Quarter quarterOf(double v) {
+    if (!(std::fabs(v) < kQuarterTestBound)) return Quarter::Other;
     double q1 = std::fabs(Global_Methods::fracPart(v / kPi));
     double q2 = Global_Methods::fracPart(v / (kPi / 2));
     if (q1 == 0.0) return Quarter::WholePi;
@@ -43,10 +53,18 @@ void refuseArc(const char* msg) {
 AngleBrain::AngleBrain(double x, const std::string& unit) {
     using Global_Methods::fracPart;
     using Global_Methods::intPart;
-    if (unit == "DEG") {
-        value = (x * kPi) / 180;
-    } else if (unit == "GRAD") {
-        value = (x * kPi) / 200;
+    if (unit == "DEG" || unit == "GRAD") {
+        const double halfTurn = unit == "DEG" ? 180 : 200;
+        value = (x * kPi) / halfTurn;
+        if (std::isfinite(x)) {
+            // The remainder by a whole turn is exact, however many turns
+            // x holds; only the reduced angle is converted to radians. It
+            // keeps the sign of x, so that within the first turn on either
+            // side the angle is the one keyed.
+            halfTurn_ = halfTurn;
+            reducedFor_ = value;
+            reduced_ = std::fmod(x, 2 * halfTurn);
+        }
     } else if (unit == "%") {
         value = std::atan(x / 100);
     } else if (unit == "DMS") {
@@ -105,32 +123,71 @@ double AngleBrain::ValueInUnit(const std::string& unit) const {
     return value;
 }
 
+double AngleBrain::radians(double inUnit) const { return (inUnit * kPi) / halfTurn_; }
+
+namespace {
+// Half-width, in quarter turns, of the band around each quarter turn where
+// a function that is 0 or infinite there is taken from the exact distance
+// to it. Converting the whole angle loses there about as many digits as
+// the value has leading zeros; outside it the converted angle is kept, so
+// that the first turn gives the values it always gave. Measured against
+// 40-digit references, a wider band changes more results that were
+// already correctly rounded to 16 digits (ties decided the other way).
+constexpr double kQuarterBand = 1.0 / 256;
+}  // namespace
+
+std::optional<AngleBrain::QuarterOffset> AngleBrain::nearQuarterTurn() const {
+    if (!fromUnit()) return std::nullopt;
+    const double quarter = halfTurn_ / 2;
+    int q = 0;
+    const double d = std::remquo(reduced_, quarter, &q);  // exact
+    if (!(std::fabs(d) <= kQuarterBand * quarter)) return std::nullopt;
+    return QuarterOffset{((q % 4) + 4) % 4, radians(d)};
+}
+
+double AngleBrain::turnRadians() const { return fromUnit() ? radians(reduced_) : value; }
+
+// Whole quarter turns come out exact: sin 0 = 0, cos 0 = 1, sin(pi/2) = 1.
 double AngleBrain::angleSIN() const {
-    switch (quarterOf(value)) {
+    if (const auto n = nearQuarterTurn(); n && n->quarter % 2 == 0)
+        return round16(n->quarter == 0 ? std::sin(n->radians) : -std::sin(n->radians));
+    const double v = turnRadians();
+    switch (quarterOf(v)) {
         case Quarter::WholePi: return 0.0;
-        case Quarter::OddHalfPi: return signOf(std::sin(value));
+        case Quarter::OddHalfPi: return signOf(std::sin(v));
         case Quarter::Other: break;
     }
-    return round16(std::sin(value));
+    return round16(std::sin(v));
 }
 
 double AngleBrain::angleCOS() const {
-    switch (quarterOf(value)) {
-        case Quarter::WholePi: return signOf(std::cos(value));
+    if (const auto n = nearQuarterTurn(); n && n->quarter % 2 == 1)
+        return round16(n->quarter == 1 ? -std::sin(n->radians) : std::sin(n->radians));
+    const double v = turnRadians();
+    switch (quarterOf(v)) {
+        case Quarter::WholePi: return signOf(std::cos(v));
         case Quarter::OddHalfPi: return 0.0;
         case Quarter::Other: break;
     }
-    return round16(std::cos(value));
+    return round16(std::cos(v));
 }
 
 double AngleBrain::angleTAN() const {
-    switch (quarterOf(value)) {
+    if (const auto n = nearQuarterTurn()) {
+        if (n->quarter % 2 == 0) return round16(std::tan(n->radians));
+        // At the pole the sign is that of the angle keyed, as the tangent
+        // of the converted angle gave it within the first turn (+ at 90
+        // and 270 degrees, - at -90 and -270).
+        if (n->radians == 0) return signOf(reduced_) * kPole;
+        return round16(-1 / std::tan(n->radians));
+    }
+    const double v = turnRadians();
+    switch (quarterOf(v)) {
         case Quarter::WholePi: return 0.0;
-        // The calculator's largest number stands in for the pole.
-        case Quarter::OddHalfPi: return signOf(std::tan(value)) * 9.999999999E99;
+        case Quarter::OddHalfPi: return signOf(std::tan(v)) * kPole;
         case Quarter::Other: break;
     }
-    return round16(std::tan(value));
+    return round16(std::tan(v));
 }
 
 double AngleBrain::angleASIN(double x) {

@@ -51,8 +51,16 @@ RegStruct cExp(RegStruct z) {
         AngleBrain angle(z.im, "RAD");
         const double c = angle.angleCOS();
         const double s = angle.angleSIN();
-        r.re = c == 0 ? c : e * c;
-        r.im = s == 0 ? s : e * s;
+        // Past e^709 the modulus overflows, but its product with a small
+        // cosine or sine may not: e^710 times -1e-300 is -2.2e8.
+        auto scaled = [&](double f) {
+            if (f == 0) return f;
+            if (std::isfinite(e)) return e * f;
+            const double half = std::exp(z.re / 2);
+            return half * f * half;
+        };
+        r.re = scaled(c);
+        r.im = scaled(s);
     } else {
         r.re = e;
     }

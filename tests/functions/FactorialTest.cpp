@@ -187,6 +187,17 @@ TEST_F(FactorialTest, OverflowStoresItsValueAndReports) {
         {Key4240, 70, 70, 9.999999999e99, "ERROR: [Py,x] calculation"},
         {Key4240, 1000, 500, 9.999999999e99, "ERROR: [Py,x] calculation"},
         {Key4340, 400, 200, 1e100, "ERROR: [Cy,x] function."},
+        // Huge Y: the true counts (Python's exact integers) are 1e102,
+        // 1e105, 4.7e110, 9.3e106 and 8.7e130; the logarithms of the gamma
+        // function would cancel to about 0 there.
+        {Key4240, 1e17, 6, 9.999999999e99, "ERROR: [Py,x] calculation"},
+        {Key4240, 1e21, 5, 9.999999999e99, "ERROR: [Py,x] calculation"},
+        {Key4240, 6459000175749528, 7, 9.999999999e99, "ERROR: [Py,x] calculation"},
+        {Key4340, 6459000175749528, 7, 1e100, "ERROR: [Cy,x] function."},
+        {Key4340, 87753169506349696, 8, 1e100, "ERROR: [Cy,x] function."},
+        // C(n, r) = C(n, n − r): a long product for neither.
+        {Key4340, 1e300, 5e299, 1e100, "ERROR: [Cy,x] function."},
+        {Key4240, 1e300, 1e300, 9.999999999e99, "ERROR: [Py,x] calculation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
@@ -220,6 +231,12 @@ TEST_F(FactorialTest, CountsAreExactOrCorrectlyRounded) {
         bool exact;
     } const cases[] = {
         {Key4240, 100000, 2, 9999900000.0, true},
+        // Huge Y below the overflow.
+        {Key4240, 1e17, 5, 9.999999999999998e+84, false},
+        {Key4340, 1e17, 5, 8.333333333333333e+82, false},
+        {Key4240, 6459000175749528, 6, 7.260922113034685e+94, false},
+        {Key4340, 6459000175749528, 6, 1.0084614045881506e+92, false},
+        {Key4340, 1e17, 1e17, 1, true},
         {Key4340, 1000000, 3, 1.66666166667e+17, true},
         {Key4340, 60, 30, 1.1826458156486142e+17, true},
         {Key4240, 20, 20, 2.43290200817664e+18, true},

@@ -24,7 +24,8 @@ const QuarterCase kQuarterTurns[] = {
     {90, "DEG", 1, 0, 9.999999999E99},
     {-90, "DEG", -1, 0, -9.999999999E99},
     {180, "DEG", 0, -1, 0},
-    {270, "DEG", -1, 0, 9.999999999E99},  // tan of the rounded radians is positive
+    {270, "DEG", -1, 0, 9.999999999E99},  // the pole takes the sign of the angle
+    {-270, "DEG", 1, 0, -9.999999999E99},
     {360, "DEG", 0, 1, 0},
     {100, "GRAD", 1, 0, 9.999999999E99},
     {200, "GRAD", 0, -1, 0},
@@ -50,17 +51,18 @@ TEST(AngleBrainTest, ExactZerosArePositive) {
 }
 
 // Just off the quarter turns the library value is rounded to 16 digits.
-// Reference: mpmath 1.3.0 at 40 significant digits, of the radian angle as
-// the calculator forms it in double precision (x*pi/180, x*pi/200, x).
+// Reference: mpmath at 40 significant digits, of the keyed Double in its
+// own unit (degrees and grads lose no digits to the conversion), and of x
+// itself in radians.
 const QuarterCase kNearQuarterTurns[] = {
-    {89.9999, "DEG", 0.99999999999847691, 1.7453292520723308e-6, 572957.79510434426},
-    {90.0001, "DEG", 0.99999999999847691, -1.7453292519498661e-6, -572957.79514454705},
-    {179.9999, "DEG", 1.7453292519115185e-6, -0.99999999999847691, -1.7453292519141768e-6},
-    {-0.0001, "DEG", -1.7453292519934433e-6, 0.99999999999847691, -1.7453292519961016e-6},
-    {270.00001, "DEG", -0.99999999999998477, 1.745329248176604e-7, -5729577.9638409986},
-    {359.9999, "DEG", -1.7453292520339832e-6, 0.99999999999847691, -1.7453292520366415e-6},
-    {99.9999, "GRAD", 0.9999999999987663, 1.570796326849168e-6, 636619.77234480059},
-    {200.0001, "GRAD", -1.570796326665471e-6, -0.9999999999987663, 1.5707963266674089e-6},
+    {89.9999, "DEG", 0.9999999999984769, 1.7453292520513824e-06, 572957.7951112213},
+    {90.0001, "DEG", 0.9999999999984769, -1.7453292520513824e-06, -572957.7951112213},
+    {179.9999, "DEG", 1.7453292520513824e-06, -0.9999999999984769, -1.7453292520540408e-06},
+    {-0.0001, "DEG", -1.7453292519934436e-06, 0.9999999999984769, -1.7453292519961018e-06},
+    {270.00001, "DEG", -0.9999999999999848, 1.745329247587788e-07, -5729577.965773968},
+    {359.9999, "DEG", -1.74532925155533e-06, 0.9999999999984769, -1.7453292515579882e-06},
+    {99.9999, "GRAD", 0.9999999999987663, 1.5707963268463956e-06, 636619.7723459242},
+    {200.0001, "GRAD", -1.5707963268463956e-06, -0.9999999999987663, 1.5707963268483336e-06},
     {1.5707963, "RAD", 0.99999999999999964, 2.6794896585028633e-8, 37320539.634354817},
     {3.1415926, "RAD", 5.3589793170057247e-8, -0.99999999999999856, -5.3589793170057324e-8},
     {1e-08, "RAD", 1.0e-8, 0.99999999999999995, 1.0000000000000001e-8},
@@ -80,6 +82,85 @@ TEST(AngleBrainTest, NearQuarterTurnsMatchReference) {
         expectClose(a.angleCOS(), c.cos);
         expectClose(a.angleTAN(), c.tan);
     }
+}
+
+// Past the first turn degrees and grads are reduced in their own unit, so
+// the quarter turns stay exact and no digits are lost near them. Reference:
+// mpmath at 40 digits of the keyed Double in its unit; exact where marked.
+struct TurnCase {
+    double x;
+    const char* unit;
+    double (AngleBrain::*fn)() const;
+    double ref;
+    bool exact;
+};
+
+const TurnCase kBeyondTheFirstTurn[] = {
+    {1620, "DEG", &AngleBrain::angleSIN, 0, true},
+    {1890, "DEG", &AngleBrain::angleCOS, 0, true},
+    {1890, "DEG", &AngleBrain::angleTAN, 9.999999999E99, true},
+    {-1890, "DEG", &AngleBrain::angleTAN, -9.999999999E99, true},
+    {540, "DEG", &AngleBrain::angleCOS, -1, true},
+    {500, "GRAD", &AngleBrain::angleCOS, 0, true},
+    {-700, "GRAD", &AngleBrain::angleSIN, 1, true},
+    {390, "DEG", &AngleBrain::angleSIN, 0.5, false},
+    {450.00200791241355, "DEG", &AngleBrain::angleCOS, -3.504468270087681e-05, false},
+    {-399.99, "GRAD", &AngleBrain::angleCOS, 0.9999999876629945, false},
+    {-399.99, "GRAD", &AngleBrain::angleSIN, 0.0001570796320333827, false},
+    {-720.5, "DEG", &AngleBrain::angleSIN, -0.008726535498373935, false},
+    {1e20, "DEG", &AngleBrain::angleSIN, -0.984807753012208, false},
+    {12345.678, "GRAD", &AngleBrain::angleTAN, -1.1459096500608033, false},
+    // Huge radians: beyond 2^50·π the Doubles beside a multiple of π/2
+    // are whole radians apart, and the library's value of the Double
+    // itself is the answer.
+    {-9.754976363166571e16, "RAD", &AngleBrain::angleCOS, -0.4733539559529174, false},
+    {-9.754976363166571e16, "RAD", &AngleBrain::angleSIN, 0.8808723133256735, false},
+    {-1.0153587648354332e16, "RAD", &AngleBrain::angleTAN, -0.7214419157134235, false},
+    {1e22, "RAD", &AngleBrain::angleSIN, -0.8522008497671888, false},
+    {3.5e15, "RAD", &AngleBrain::angleTAN, 1.9684497454283172, false},
+    {kPi, "RAD", &AngleBrain::angleSIN, 0, true},
+};
+
+TEST(AngleBrainTest, AnglesBeyondTheFirstTurn) {
+    for (const auto& c : kBeyondTheFirstTurn) {
+        SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.x));
+        const double got = (AngleBrain(c.x, c.unit).*c.fn)();
+        if (c.exact) {
+            EXPECT_EQ(got, c.ref);
+        } else {
+            expectClose(got, c.ref);
+        }
+    }
+}
+
+TEST(AngleBrainTest, EveryTurnGivesTheValuesOfTheFirst) {
+    // Angles whose sum with the turns is exact (few binary digits), so that
+    // only the turns differ. The first turn on each side of 0 is the one
+    // the angle is reduced to, and keeps the values it always had.
+    struct TurnsCase {
+        double x;
+        const char* unit;
+        double turn;
+    };
+    const TurnsCase cases[] = {
+        {30.0, "DEG", 360},        {89.9990234375, "DEG", 360}, {123.375, "DEG", 360},
+        {-45.5, "DEG", -360},      {179.25, "DEG", 360},        {-270.125, "DEG", -360},
+        {99.9990234375, "GRAD", 400}, {-350.5, "GRAD", -400},
+    };
+    for (const auto& c : cases) {
+        for (double turns : {1.0, 3.0, 1e6}) {
+            SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.x) + " + " +
+                         std::to_string(turns) + " turns");
+            AngleBrain first(c.x, c.unit);
+            AngleBrain later(c.x + turns * c.turn, c.unit);
+            EXPECT_EQ(later.angleSIN(), first.angleSIN());
+            EXPECT_EQ(later.angleCOS(), first.angleCOS());
+            EXPECT_EQ(later.angleTAN(), first.angleTAN());
+        }
+    }
+    // 1e20 is exactly 280 degrees past a whole number of turns.
+    EXPECT_EQ(AngleBrain(1e20, "DEG").angleCOS(), AngleBrain(280, "DEG").angleCOS());
+    EXPECT_EQ(AngleBrain(1e20, "DEG").angleTAN(), AngleBrain(280, "DEG").angleTAN());
 }
 
 TEST(AngleBrainTest, ResultsAreRoundedTo16Digits) {

@@ -63,18 +63,33 @@ TEST_F(SolverTest, BracketShrunkToAdjacentDoublesIsTheRoot) {
     EXPECT_EQ(tape.rows[0].first, "[SOLVE] A  →");
 }
 
-TEST_F(SolverTest, IntervalCollapsedWithoutASignChangeIsStillAnError) {
-    // From 1.4 and 1.5 the secant steps close in on ln 2 from above on the
-    // convex eˣ − 2 and never bracket it: the search only followed the
-    // magnitudes.
-    EnterProgram({"42|21|11", "12", "2", "30", "43|32"});
-    estimates(1.4, 1.5);
-    solve("11");
-    EXPECT_TRUE(bError);
-    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
-    EXPECT_EQ(errMsg, "Search Interval Underflow.");
-    EXPECT_NEAR(Stk[1].re, std::log(2.0), 1e-15);
-    EXPECT_GT(Stk[3].re, 0.0);
+TEST_F(SolverTest, RootReachedFromOneSideIsFound) {
+    // The secant steps close in from one side and never bracket the root;
+    // the Doubles beside the last estimate show the sign change. Reference:
+    // mpmath at 40 digits, correctly rounded (√2 = 1.4142135623730951,
+    // ln 2 = 0.6931471805599453).
+    const struct {
+        std::vector<std::string> program;
+        double y, x, root;
+    } cases[] = {
+        {kSquareMinus2, 3, 3, 1.4142135623730951},
+        {kSquareMinus2, 1e10, 1e10, 1.4142135623730951},
+        {kSquareMinus2, 1e11, 1e11, 1.4142135623730951},
+        {{"42|21|11", "12", "2", "30", "43|32"}, 1.4, 1.5, 0.6931471805599453},  // eˣ − 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        bError = false;
+        EnterProgram(c.program);
+        estimates(c.y, c.x);
+        Global_Variables::bPrint = true;
+        tape.rows.clear();
+        solve("11");
+        EXPECT_FALSE(bError) << errMsg;
+        EXPECT_NEAR(Stk[1].re, c.root, 2.3e-16 * c.root);  // within one unit of the last place
+        EXPECT_LT(std::fabs(Stk[3].re), 1e-15);
+        EXPECT_EQ(tape.rows.size(), 1u);
+    }
 }
 
 TEST_F(SolverTest, NoRootEndsAfterAThousandPassesWithoutBisection) {
@@ -262,6 +277,42 @@ TEST_F(SolverTest, KeyPressStopsTheSearch) {
     EXPECT_TRUE(Global_Variables::bPrint);
     EXPECT_FALSE(SearchActive());
     EXPECT_FALSE(StopRequested());
+}
+
+TEST_F(SolverTest, StopBeforeTheMainLoopPutsTheStackBack) {
+    // LBL A: STO 5, LBL 1, GTO 1: the first evaluation never returns; the
+    // key press comes at its first yield.
+    struct StoppingPlatform : RecordingPlatform {
+        RecordingFace* face = nullptr;
+        std::size_t numbersAtYield = 0;
+        void YieldEvents(int ms) override {
+            RecordingPlatform::YieldEvents(ms);
+            numbersAtYield = face->numbers.size();
+            RequestStop();
+        }
+    } stopper;
+    stopper.face = &face;
+    Global_Variables::objPlatform = &stopper;
+    EnterProgram({"42|21|11", "44|5", "42|21|1", "22|1"});
+    Stk[0] = RegStruct::Real(9);
+    Stk[4] = RegStruct::Real(4);
+    Stk[3] = RegStruct::Real(3);
+    estimates(1, 2);
+    prgLine = 0;
+    solve("11");
+    EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+    EXPECT_EQ(errMsg, "Interrupted by a key press.");
+    EXPECT_EQ(Stk[0].re, 9);
+    EXPECT_EQ(Stk[1].re, 2);
+    EXPECT_EQ(Stk[2].re, 1);
+    EXPECT_EQ(Stk[3].re, 3);
+    EXPECT_EQ(Stk[4].re, 4);
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_TRUE(GsbRtn.empty());
+    // The running indicator was up before the first evaluation ended.
+    ASSERT_EQ(stopper.numbersAtYield, 1u);
+    EXPECT_EQ(face.numbers[0], "  RUNNIN9  ");
+    EXPECT_FALSE(SearchActive());
 }
 
 TEST_F(SolverTest, SolveInsideASubroutineContinuesTheProgram) {
