@@ -1,17 +1,46 @@
 #pragma once
 // The text of "PaperData.txt": one tape row per line, keystroke text, a TAB
 // and display text, UTF-8, no escaping.
-#include <utility>
-#include <vector>
-
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace TapeFile {
-using Row = std::pair<QString, QString>;
+// Calls row(keystroke, display) for each line of the text, in order, with
+// views into it. Text after a second TAB on a line is dropped; a line
+// without a TAB is a keystroke text with an empty display text. LF and CRLF
+// both end a line; the line end after the last row opens no further row.
+template <class RowFn>
+void ForEachRow(QByteArrayView text, RowFn&& row) {
+    while (!text.isEmpty()) {
+        qsizetype end = text.indexOf('\n');
+        QByteArrayView line = text.first(end < 0 ? text.size() : end);
+        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
+        if (line.endsWith('\r')) line.chop(1);
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0) {
+            row(line, QByteArrayView());
+            continue;
+        }
+        QByteArrayView display = line.sliced(tab + 1);
+        const qsizetype next = display.indexOf('\t');
+        row(line.first(tab), next < 0 ? display : display.first(next));
+    }
+}
 
-// Text after a second TAB on a line is dropped; a line without a TAB is a
-// keystroke text with an empty display text. LF and CRLF both end a line.
-std::vector<Row> Parse(const QByteArray& data);
-QByteArray Compose(const std::vector<Row>& rows);
+// One row as the writer writes it.
+void AppendLine(QByteArray& out, QByteArrayView keystroke, QByteArrayView display);
+
+// What reading the file came to: the text of its last lines, and whether
+// that is the whole file.
+struct Tail {
+    enum Outcome { Read, CannotRead, NotUtf8 };
+    Outcome outcome = Read;
+    QByteArray text;
+    bool whole = true;
+};
+// Reads the file as a stream and keeps the text of its last maxLines lines
+// only, so that the memory it takes does not depend on the file's size.
+// Every line is checked to be UTF-8, also those not kept.
+Tail ReadLastLines(const QString& path, qsizetype maxLines);
 }  // namespace TapeFile
