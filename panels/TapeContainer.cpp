@@ -204,10 +204,9 @@ void TapeContainer::Event_Open() {
         // Only the most recent rows are kept, as while printing.
         TapeFile::Tail tail = TapeFile::ReadLastLines(path, kMaxRows);
         if (tail.outcome == TapeFile::Tail::Read) {
-            rows_->Load(tail.text);
             // A file in another form than the writer's (rows dropped, CRLF
             // line ends, a second TAB) is written anew at quit.
-            fileCurrent_ = tail.whole && rows_->FileText() == tail.text;
+            fileCurrent_ = rows_->Load(std::move(tail.text)) && tail.whole;
         } else {
             KeepDamagedFile(path, tail.outcome == TapeFile::Tail::NotUtf8 ? QStringLiteral("its text is not UTF-8")
                                                                            : QStringLiteral("it cannot be read"));

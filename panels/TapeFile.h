@@ -10,22 +10,29 @@ namespace TapeFile {
 // views into it. Text after a second TAB on a line is dropped; a line
 // without a TAB is a keystroke text with an empty display text. LF and CRLF
 // both end a line; the line end after the last row opens no further row.
+// Returns whether the text is just what writing these rows gives (each line
+// ends in LF alone and holds one TAB), so that it need not be written anew.
 template <class RowFn>
-void ForEachRow(QByteArrayView text, RowFn&& row) {
+bool ForEachRow(QByteArrayView text, RowFn&& row) {
+    bool writersForm = true;
     while (!text.isEmpty()) {
-        qsizetype end = text.indexOf('\n');
+        const qsizetype end = text.indexOf('\n');
         QByteArrayView line = text.first(end < 0 ? text.size() : end);
         text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
+        writersForm = writersForm && end >= 0 && !line.endsWith('\r');
         if (line.endsWith('\r')) line.chop(1);
         const qsizetype tab = line.indexOf('\t');
         if (tab < 0) {
+            writersForm = false;
             row(line, QByteArrayView());
             continue;
         }
         QByteArrayView display = line.sliced(tab + 1);
         const qsizetype next = display.indexOf('\t');
+        writersForm = writersForm && next < 0;
         row(line.first(tab), next < 0 ? display : display.first(next));
     }
+    return writersForm;
 }
 
 // One row as the writer writes it.

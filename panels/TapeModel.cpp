@@ -71,14 +71,15 @@ void TapeModel::Clear() {
 
 // The rows point into the file's text, whose TABs and line ends stay
 // between them.
-void TapeModel::Load(QByteArray fileText) {
+bool TapeModel::Load(QByteArray fileText) {
     beginResetModel();
     rows_.clear();
     text_ = std::move(fileText);
-    TapeFile::ForEachRow(text_, [this](QByteArrayView keystroke, QByteArrayView display) {
+    const bool writersForm = TapeFile::ForEachRow(text_, [this](QByteArrayView keystroke, QByteArrayView display) {
         rows_.push_back({SpanOf(keystroke), SpanOf(display)});
     });
     endResetModel();
+    return writersForm;
 }
 
 QString TapeModel::Keystroke(int row) const {

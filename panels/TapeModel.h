@@ -20,8 +20,9 @@ public:
     void Append(QByteArrayView keystroke, QByteArrayView display);
     void DropFirst(int rows);
     void Clear();
-    // The rows of a tape file's text, in place of all rows.
-    void Load(QByteArray fileText);
+    // The rows of a tape file's text, in place of all rows. Returns whether
+    // the text is what FileText() gives for them.
+    bool Load(QByteArray fileText);
 
     QString Keystroke(int row) const;
     QString Display(int row) const;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Whole-process figures of the calculator with the paper tape shown, for an
-empty tape, a full one (100,000 rows) and a 200 MB tape file:
+empty tape, one of 30 rows (what the list shows at once), a full one
+(100,000 rows) and a 200 MB tape file:
 
   start   time from start to the first painted frame;
   rss     resident memory (VmRSS) 1 s after the first frame;
@@ -26,6 +27,7 @@ import time
 import measure_process as mp
 
 FULL_ROWS = 100_000
+SCREENFUL_ROWS = 30
 BIG_BYTES = 200 * 1000 * 1000
 KEYS = ["[ √x ] =", "[ENTER]", "", "[ x² ] =", "RUN→", "[ + ] ="]
 
@@ -36,10 +38,12 @@ def tape_text(rows):
 
 def make_files(folder):
     """The three tape files and settings that show the tape."""
-    files = {"empty": os.path.join(folder, "empty.txt"), "full": os.path.join(folder, "full.txt"),
-             "200 MB": os.path.join(folder, "big.txt")}
+    files = {"empty": os.path.join(folder, "empty.txt"), "screenful": os.path.join(folder, "screenful.txt"),
+             "full": os.path.join(folder, "full.txt"), "200 MB": os.path.join(folder, "big.txt")}
     with open(files["empty"], "wb"):
         pass
+    with open(files["screenful"], "wb") as f:
+        f.write(tape_text(SCREENFUL_ROWS))
     block = tape_text(FULL_ROWS)
     with open(files["full"], "wb") as f:
         f.write(block)
@@ -116,6 +120,8 @@ def main():
                         continue
                     results[(build, case)].append(one_run(build, path, settings, folder))
         for case in files:
+            if not results[(args[0], case)]:
+                continue
             print(f"{case} tape:")
             first = None
             for build in args:

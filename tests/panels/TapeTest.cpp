@@ -534,6 +534,12 @@ TEST_F(TapeFileTest, RowsOfAText) {
     QByteArray line;
     TapeFile::AppendLine(line, "a", "");
     EXPECT_EQ(line, QByteArray("a\t\n"));
+    // Whether writing the rows gives the text back.
+    for (const auto& [text, writers] : std::vector<std::pair<QByteArray, bool>>{
+             {"", true}, {"a\tb\n\t\n", true}, {"a\tb\rc\n", true}, {"a\tb", false},
+             {"a\tb\r\n", false}, {"a\n", false}, {"a\tb\tc\n", false}, {"\n", false}}) {
+        EXPECT_EQ(TapeFile::ForEachRow(text, [](QByteArrayView, QByteArrayView) {}), writers) << text.constData();
+    }
 }
 
 // The file is read as a stream: only its last lines are kept, whatever its
