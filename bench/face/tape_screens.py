@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Screenshots of the paper tape as a user works with it, to compare two
 builds pixel for pixel: a 60-row tape as loaded, after Print (the new row
-brought into view), Trace, three wheel steps up and Clear; then a full tape
-(100,000 rows) as loaded, after wheel steps down, and after Print on the
-full tape (the oldest 1,000 rows dropped, the new row in view).
+brought into view), Trace, three wheel steps up, a click on a row and
+Clear; then a full tape (100,000 rows) as loaded, after wheel steps down,
+and after Print on the full tape (the oldest 1,000 rows dropped, the new
+row in view).
 
 Usage: DISPLAY=:57 bench/face/tape_screens.py BUILD_DIR OUT_DIR
 then e.g. for f in BEFORE/*.png; do compare -metric AE $f AFTER/${f##*/} null:; echo; done
@@ -64,6 +65,8 @@ def session(build, out, settings, tape, shots):
     for name, action in shots:
         if action in BUTTONS:
             mp.click(right + BUTTONS[action], button_y)
+        elif action == "row":
+            mp.click(*list_at)
         elif action:
             wheel(*list_at, *action)
         shoot(out, name)
@@ -81,9 +84,9 @@ def main():
     small = "".join(f"{k}\t{d}\n" for _ in range(15) for k, d in rows).encode()
     session(build, out, settings, small,
             [("1-loaded", None), ("2-print", "Print"), ("3-trace", "Trace"), ("4-wheel-up", (4, 3)),
-             ("5-clear", "Clear")])
+             ("5-click-row", "row"), ("6-clear", "Clear")])
     session(build, out, settings, tape_text(FULL_ROWS),
-            [("6-full-loaded", None), ("7-full-wheel-down", (5, 10)), ("8-full-print", "Print")])
+            [("7-full-loaded", None), ("8-full-wheel-down", (5, 10)), ("9-full-print", "Print")])
 
 
 if __name__ == "__main__":
