@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSaveFile>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "io/DataFiles.h"
 #include "engine/Calculator.h"
@@ -22,6 +22,7 @@
 #include "panels/CellPainter.h"
 #include "panels/PanelHooks.h"
 #include "panels/TapeFile.h"
+#include "panels/TapeModel.h"
 
 namespace {
 constexpr int kDesignW = 250;
@@ -80,8 +81,10 @@ void TapeContainer::CreateControls() {
     lblKeystroke_ = makeLabel("lblKeystroke", "Keystroke");
     lblDisplay_ = makeLabel("lblDisplay", "Display");
 
-    lbList_ = new QTableWidget(0, 2, this);
+    lbList_ = new QTableView(this);
     lbList_->setObjectName("lbList");
+    rows_ = new TapeModel(lbList_);
+    lbList_->setModel(rows_);
     lbList_->horizontalHeader()->hide();
     lbList_->verticalHeader()->hide();
     lbList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -137,37 +140,39 @@ void TapeContainer::paintEvent(QPaintEvent*) {
     lbList_->viewport()->update();
 }
 
-void TapeContainer::AddRow(const QString& keystroke, const QString& display) {
-    const int row = lbList_->rowCount();
-    lbList_->insertRow(row);
-    lbList_->setItem(row, 0, new QTableWidgetItem(keystroke));
-    lbList_->setItem(row, 1, new QTableWidgetItem(display));
+namespace {
+// The texts are kept as UTF-8; one that is not comes in as a string would
+// take it, with its faulty bytes replaced.
+QByteArray Utf8(const std::string& text) {
+    const QByteArrayView bytes(text);
+    return bytes.isValidUtf8() ? bytes.toByteArray() : QString::fromStdString(text).toUtf8();
 }
+}  // namespace
 
 void TapeContainer::PrintKey(const std::string& keystroke, const std::string& display) {
     Global_Methods::PlaySound(6);
-    if (lbList_->rowCount() >= kMaxRows) lbList_->model()->removeRows(0, lbList_->rowCount() - kMaxRows + kDroppedRows);
-    AddRow(QString::fromStdString(keystroke), QString::fromStdString(display));
+    if (rowCount() >= kMaxRows) rows_->DropFirst(rowCount() - kMaxRows + kDroppedRows);
+    rows_->Append(Utf8(keystroke), Utf8(display));
+    fileCurrent_ = false;
     lbList_->doItemsLayout();  // the scroll range must know the new row first
-    lbList_->scrollToItem(lbList_->item(lbList_->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+    lbList_->scrollTo(rows_->index(rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 void TapeContainer::ClearRows() {
-    lbList_->setRowCount(0);
+    if (rowCount() > 0) fileCurrent_ = false;
+    rows_->Clear();
 }
 
 int TapeContainer::rowCount() const {
-    return lbList_->rowCount();
+    return rows_->rowCount();
 }
 
 QString TapeContainer::keystrokeAt(int row) const {
-    const QTableWidgetItem* it = lbList_->item(row, 0);
-    return it ? it->text() : QString();
+    return rows_->Keystroke(row);
 }
 
 QString TapeContainer::displayAt(int row) const {
-    const QTableWidgetItem* it = lbList_->item(row, 1);
-    return it ? it->text() : QString();
+    return rows_->Display(row);
 }
 
 QString TapeContainer::CopyText() const {
@@ -192,24 +197,19 @@ void TapeContainer::Event_Open() {
         b->update();
     }
 
-    ClearRows();
+    rows_->Clear();
+    fileCurrent_ = false;
     const QString path = FilePath();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
-        QByteArray data;
-        const bool read = DataFiles::ReadWhole(path, data);
-        if (read && data.isValidUtf8()) {
-            std::vector<TapeFile::Row> rows = TapeFile::Parse(data);
-            // Only the most recent rows are kept, as while printing.
-            constexpr auto kept = static_cast<std::size_t>(kMaxRows);
-            const std::size_t first = rows.size() > kept ? rows.size() - kept : 0;
-            lbList_->setRowCount(static_cast<int>(rows.size() - first));
-            for (std::size_t i = first; i < rows.size(); ++i) {
-                const int row = static_cast<int>(i - first);
-                lbList_->setItem(row, 0, new QTableWidgetItem(rows[i].first));
-                lbList_->setItem(row, 1, new QTableWidgetItem(rows[i].second));
-            }
+        // Only the most recent rows are kept, as while printing.
+        TapeFile::Tail tail = TapeFile::ReadLastLines(path, kMaxRows);
+        if (tail.outcome == TapeFile::Tail::Read) {
+            // A file in another form than the writer's (rows dropped, CRLF
+            // line ends, a second TAB) is written anew at quit.
+            fileCurrent_ = rows_->Load(std::move(tail.text)) && tail.whole;
         } else {
-            KeepDamagedFile(path, read ? QStringLiteral("its text is not UTF-8") : QStringLiteral("it cannot be read"));
+            KeepDamagedFile(path, tail.outcome == TapeFile::Tail::NotUtf8 ? QStringLiteral("its text is not UTF-8")
+                                                                           : QStringLiteral("it cannot be read"));
         }
         lbList_->scrollToTop();
     }
@@ -220,13 +220,12 @@ void TapeContainer::Event_Open() {
 
 void TapeContainer::Event_Close() {
     const QString path = FilePath();
-    if (!fileBlocked_) {
-        std::vector<TapeFile::Row> rows;
-        rows.reserve(static_cast<std::size_t>(rowCount()));
-        for (int r = 0; r < rowCount(); ++r) rows.emplace_back(keystrokeAt(r), displayAt(r));
+    if (!fileBlocked_ && !fileCurrent_) {
         const std::unique_ptr<QSaveFile> file = path.isEmpty() ? nullptr : Panels::Files().saveFile(path);
         // The earlier file stays whole when any byte is not taken.
-        if (!file || !DataFiles::WriteWhole(*file, TapeFile::Compose(rows)))
+        if (file && DataFiles::WriteWhole(*file, rows_->FileText()))
+            fileCurrent_ = true;
+        else
             ShowMessage("Error Saving Paper Tape content");
     }
     Global_Variables::bPrint = false;

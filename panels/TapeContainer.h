@@ -9,7 +9,8 @@
 
 class QFrame;
 class QLabel;
-class QTableWidget;
+class QTableView;
+class TapeModel;
 class buToolMaster;
 
 class TapeContainer : public QWidget, public TapeInterface {
@@ -33,8 +34,9 @@ public:
     // When the main window embeds the panel: loads the tape file and takes
     // the trace state.
     void Event_Open();
-    // When the main window closes at quit: writes the tape file (unless a
-    // damaged one could not be kept aside) and stops printing.
+    // When the main window closes at quit: writes the tape file when the
+    // rows differ from it (and a damaged one was not left in place), then
+    // stops printing.
     void Event_Close();
 
     // Empties the tape (also Edit > Reset Calculator).
@@ -50,7 +52,7 @@ public:
     void buCopy_MouseDown();
     void buClear_MouseDown();
 
-    QTableWidget* lbList() const { return lbList_; }
+    QTableView* lbList() const { return lbList_; }
     buToolMaster* buTrace() const { return buTrace_; }
 
 protected:
@@ -60,7 +62,6 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    void AddRow(const QString& keystroke, const QString& display);
     // The frame of every button press: sound, pressed look, then the action.
     void Press(buToolMaster* button, int sound);
     void ShowTrace();
@@ -71,10 +72,12 @@ private:
     QFrame* bckRect_ = nullptr;
     QLabel* lblKeystroke_ = nullptr;
     QLabel* lblDisplay_ = nullptr;
-    QTableWidget* lbList_ = nullptr;
+    TapeModel* rows_ = nullptr;
+    QTableView* lbList_ = nullptr;
     buToolMaster* buPrintDsp_ = nullptr;
     buToolMaster* buTrace_ = nullptr;
     buToolMaster* buCopy_ = nullptr;
     buToolMaster* buClear_ = nullptr;
     bool fileBlocked_ = false;  // a damaged file stayed in place: never overwrite it
+    bool fileCurrent_ = false;  // the file holds what writing the rows would write
 };

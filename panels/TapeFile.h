@@ -1,17 +1,53 @@
 #pragma once
 // The text of "PaperData.txt": one tape row per line, keystroke text, a TAB
 // and display text, UTF-8, no escaping.
-#include <utility>
-#include <vector>
-
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace TapeFile {
-using Row = std::pair<QString, QString>;
+// Calls row(keystroke, display) for each line of the text, in order, with
+// views into it. Text after a second TAB on a line is dropped; a line
+// without a TAB is a keystroke text with an empty display text. LF and CRLF
+// both end a line; the line end after the last row opens no further row.
+// Returns whether the text is just what writing these rows gives (each line
+// ends in LF alone and holds one TAB), so that it need not be written anew.
+template <class RowFn>
+bool ForEachRow(QByteArrayView text, RowFn&& row) {
+    bool writersForm = true;
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf('\n');
+        QByteArrayView line = text.first(end < 0 ? text.size() : end);
+        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
+        writersForm = writersForm && end >= 0 && !line.endsWith('\r');
+        if (line.endsWith('\r')) line.chop(1);
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0) {
+            writersForm = false;
+            row(line, QByteArrayView());
+            continue;
+        }
+        QByteArrayView display = line.sliced(tab + 1);
+        const qsizetype next = display.indexOf('\t');
+        writersForm = writersForm && next < 0;
+        row(line.first(tab), next < 0 ? display : display.first(next));
+    }
+    return writersForm;
+}
 
-// Text after a second TAB on a line is dropped; a line without a TAB is a
-// keystroke text with an empty display text. LF and CRLF both end a line.
-std::vector<Row> Parse(const QByteArray& data);
-QByteArray Compose(const std::vector<Row>& rows);
+// One row as the writer writes it.
+void AppendLine(QByteArray& out, QByteArrayView keystroke, QByteArrayView display);
+
+// What reading the file came to: the text of its last lines, and whether
+// that is the whole file.
+struct Tail {
+    enum Outcome { Read, CannotRead, NotUtf8 };
+    Outcome outcome = Read;
+    QByteArray text;
+    bool whole = true;
+};
+// Reads the file as a stream and keeps the text of its last maxLines lines
+// only, so that the memory it takes does not depend on the file's size.
+// Every line is checked to be UTF-8, also those not kept.
+Tail ReadLastLines(const QString& path, qsizetype maxLines);
 }  // namespace TapeFile

@@ -1,12 +1,14 @@
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSaveFile>
-#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 
 #include "engine/Calculator.h"
@@ -69,10 +71,10 @@ TEST_F(TapeTest, PrintKeyBringsTheNewRowIntoView) {
     QApplication::processEvents();
     for (int i = 0; i < 60; ++i) tapePanel.PrintKey("row", std::to_string(i));
     QApplication::processEvents();
-    QTableWidget* list = tapePanel.lbList();
-    const QRect last = list->visualItemRect(list->item(59, 0));
+    QTableView* list = tapePanel.lbList();
+    const QRect last = list->visualRect(list->model()->index(59, 0));
     EXPECT_TRUE(list->viewport()->rect().contains(last.center()));
-    EXPECT_FALSE(list->viewport()->rect().contains(list->visualItemRect(list->item(0, 0)).center()));
+    EXPECT_FALSE(list->viewport()->rect().contains(list->visualRect(list->model()->index(0, 0)).center()));
 }
 
 TEST_F(TapeTest, RowsSurviveClosingAndOpeningExactly) {
@@ -402,8 +404,7 @@ TEST_F(TapeTest, ARepaintOfThePanelRepaintsItsList) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tapePanel));
     tapePanel.lbList()->viewport()->installEventFilter(&counter);
     tapePanel.update();
-    QTest::qWait(50);
-    EXPECT_GT(counter.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
     tapePanel.hide();
 }
 
@@ -426,8 +427,158 @@ TEST_F(TapeTest, EveryControlHasItsName) {
         EXPECT_NE(tapePanel.findChild<QWidget*>(name), nullptr) << name;
 }
 
-TEST(TapeFileTest, ComposeWritesOneLinePerRow) {
-    EXPECT_EQ(TapeFile::Compose({}), QByteArray());
-    EXPECT_EQ(TapeFile::Compose({{"a", "b"}, {"", ""}}), QByteArray("a\tb\n\t\n"));
+// The file is written at quit only when it would change: the rows as read
+// from a file in the writer's own form, or as last written, are not.
+TEST_F(TapeTest, QuitWritesTheFileOnlyWhenTheRowsDifferFromIt) {
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> file;
+        std::function<void(TapeContainer&)> change;
+        bool written;
+    };
+    const QByteArray writers = QString::fromUtf8("[ √x ] =\t+1.4142\n\t\nRUN→\t\n").toUtf8();
+    const auto unchanged = [](TapeContainer&) {};
+    const auto clear = [](TapeContainer& t) { t.buClear_MouseDown(); };
+    const Case cases[] = {
+        {"unchanged", writers, unchanged, false},
+        {"an empty file, cleared", QByteArray(), clear, false},
+        {"no file", std::nullopt, clear, true},
+        {"a new row", writers, [](TapeContainer& t) { t.PrintKey("a", "b"); }, true},
+        {"cleared", writers, clear, true},
+        {"copied", writers, [](TapeContainer& t) { t.buCopy_MouseDown(); }, false},
+        {"a line without a TAB", QByteArray("a\n"), unchanged, true},
+        {"no line end after the last row", QByteArray("a\tb"), unchanged, true},
+        {"CRLF line ends", QByteArray("a\tb\r\n"), unchanged, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(TapePath());
+        if (c.file) WriteTapeFile(*c.file);
+        int saves = 0;
+        Panels::Files().saveFile = [&saves](const QString& path) {
+            ++saves;
+            return std::make_unique<QSaveFile>(path);
+        };
+        TapeContainer tape;
+        tape.Event_Open();
+        c.change(tape);
+        const Rows rows = RowsOf(tape);
+        tape.Event_Close();
+        EXPECT_EQ(saves, c.written ? 1 : 0);
+        if (!c.written) {
+            EXPECT_EQ(ReadTapeFile(), *c.file);
+        }
+        TapeContainer next;
+        next.Event_Open();
+        EXPECT_EQ(RowsOf(next), rows);
+    }
+}
+
+// Texts that are not UTF-8 are taken as a string takes them, so that the
+// file stays UTF-8 and reads back.
+TEST_F(TapeTest, ATextThatIsNotUtf8IsTakenWithItsFaultsReplaced) {
+    tapePanel.PrintKey("a\xff", "\xc3");
+    EXPECT_EQ(tapePanel.keystrokeAt(0), QString::fromStdString("a\xff"));
+    tapePanel.Event_Close();
+    EXPECT_TRUE(ReadTapeFile().isValidUtf8());
+    TapeContainer next;
+    next.Event_Open();
+    EXPECT_EQ(RowsOf(next), RowsOf(tapePanel));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// The oldest rows leave without disturbing the texts of the others, empty
+// texts included, both for rows read from the file and rows printed.
+TEST_F(TapeTest, DroppingTheOldestRowsKeepsTheOthersWhole) {
+    constexpr int limit = TapeContainer::kMaxRows;
+    constexpr int dropped = TapeContainer::kDroppedRows;
+    QByteArray file;
+    for (int i = 0; i < limit; ++i) file += i % 3 == 0 ? QByteArray("\t\n") : "k" + QByteArray::number(i) + "\tv\n";
+    WriteTapeFile(file);
+    tapePanel.Event_Open();
+    tapePanel.PrintKey("", "");
+    for (int i = 1; i <= dropped + 5; ++i) tapePanel.PrintKey(i % 2 ? "" : "p" + std::to_string(i), "√" + std::to_string(i));
+    ASSERT_EQ(tapePanel.rowCount(), limit - dropped + 5 + 1);
+    for (int r = 0; r < tapePanel.rowCount(); ++r) {
+        const int fileRow = r + 2 * dropped;
+        const int printed = r - (limit - 2 * dropped);  // 0: the empty row, then the others
+        std::pair<QString, QString> expected;
+        if (fileRow < limit && fileRow % 3 != 0) expected = {QString("k%1").arg(fileRow), "v"};
+        if (printed > 0) expected = {printed % 2 ? QString() : QString("p%1").arg(printed), QString::fromUtf8("√%1").arg(printed)};
+        ASSERT_EQ(std::make_pair(tapePanel.keystrokeAt(r), tapePanel.displayAt(r)), expected) << r;
+    }
+}
+
+class TapeFileTest : public ::testing::Test {
+protected:
+    QString Write(const QByteArray& bytes) {
+        const QString path = dir.filePath("tape.txt");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(TapeFileTest, RowsOfAText) {
+    using Views = std::vector<std::pair<QByteArray, QByteArray>>;
+    auto rows = [](const QByteArray& text) {
+        Views out;
+        TapeFile::ForEachRow(text, [&](QByteArrayView k, QByteArrayView d) { out.emplace_back(k.toByteArray(), d.toByteArray()); });
+        return out;
+    };
+    EXPECT_EQ(rows(""), Views{});
+    EXPECT_EQ(rows("\n"), (Views{{"", ""}}));
+    EXPECT_EQ(rows("a\tb\tc\r\nx\n\n\ty"), (Views{{"a", "b"}, {"x", ""}, {"", ""}, {"", "y"}}));
+    QByteArray line;
+    TapeFile::AppendLine(line, "a", "");
+    EXPECT_EQ(line, QByteArray("a\t\n"));
+    // Whether writing the rows gives the text back.
+    for (const auto& [text, writers] : std::vector<std::pair<QByteArray, bool>>{
+             {"", true}, {"a\tb\n\t\n", true}, {"a\tb\rc\n", true}, {"a\tb", false},
+             {"a\tb\r\n", false}, {"a\n", false}, {"a\tb\tc\n", false}, {"\n", false}}) {
+        EXPECT_EQ(TapeFile::ForEachRow(text, [](QByteArrayView, QByteArrayView) {}), writers) << text.constData();
+    }
+}
+
+// The file is read as a stream: only its last lines are kept, whatever its
+// size, and every line is checked, also the ones not kept and those cut by
+// the reading's chunks.
+TEST_F(TapeFileTest, ReadingKeepsTheLastLinesAndChecksThemAll) {
+    using Tail = TapeFile::Tail;
+    const QByteArray many = QByteArray("line\tof a long file\n").repeated(200000);  // beyond a chunk
+    const QByteArray accent = QString::fromUtf8("é").toUtf8();
+    QByteArray acrossChunks = QByteArray((1 << 20) - 1, 'x') + accent + "\n";  // the é is cut by the chunk
+    struct Case {
+        const char* what;
+        QByteArray file;
+        qsizetype kept;
+        Tail::Outcome outcome;
+        QByteArray text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"empty", "", 3, Tail::Read, "", true},
+        {"fewer lines", "a\nb\n", 3, Tail::Read, "a\nb\n", true},
+        {"as many lines", "a\nb\nc", 3, Tail::Read, "a\nb\nc", true},
+        {"more lines", "a\nb\nc\nd\n", 3, Tail::Read, "b\nc\nd\n", false},
+        {"more, the last without a line end", "a\nb\nc\nd", 3, Tail::Read, "b\nc\nd", false},
+        {"empty lines", "\n\n\n\n", 2, Tail::Read, "\n\n", false},
+        {"a long file", many, 2, Tail::Read, "line\tof a long file\nline\tof a long file\n", false},
+        {"a character across chunks", acrossChunks, 5, Tail::Read, acrossChunks, true},
+        {"not UTF-8 before the lines kept", "\xff\n" + many, 2, Tail::NotUtf8, "", false},
+        {"not UTF-8 across chunks", QByteArray((1 << 20) - 1, 'x') + "\xc3\n", 5, Tail::NotUtf8, "", false},
+        {"a character cut by the end", "a\n\xc3", 5, Tail::NotUtf8, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Tail tail = TapeFile::ReadLastLines(Write(c.file), c.kept);
+        EXPECT_EQ(tail.outcome, c.outcome);
+        if (c.outcome != Tail::Read) continue;
+        EXPECT_EQ(tail.text, c.text);
+        EXPECT_EQ(tail.whole, c.whole);
+    }
+    EXPECT_EQ(TapeFile::ReadLastLines(dir.filePath("none"), 3).outcome, Tail::CannotRead);
 }
 }  // namespace
