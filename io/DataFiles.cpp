@@ -25,10 +25,7 @@ QString Path(const QString& name) {
 }
 
 bool ReadWhole(const QString& path, QByteArray& text) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    text = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    return ReadWhole(path, std::numeric_limits<qint64>::max(), text) == WholeRead::Read;
 }
 
 WholeRead ReadWhole(const QString& path, qint64 maxBytes, QByteArray& text) {

@@ -178,7 +178,7 @@ TEST_F(ProgramLifeTest, SignalsIgnoredAtTheStartStayIgnored) {
     }
 }
 
-// Files that may not grow past 200 bytes, as on a full disk: the lock
+// Files that may not grow past 400 bytes, as on a full disk: the lock
 // (a process number, the program and the host) fits, the settings and the
 // memory do not. Both files stay as they were and both failures are told.
 TEST_F(ProgramLifeTest, AFullDiskKeepsTheOldFilesAndSaysSo) {
@@ -187,7 +187,7 @@ TEST_F(ProgramLifeTest, AFullDiskKeepsTheOldFilesAndSaysSo) {
     put(QStringLiteral("Settings.txt"), settings);
     put(QStringLiteral("Memory.txt"), memory);
     QProcess& p = start([] {
-        const rlimit r{200, 200};
+        const rlimit r{400, 400};
         ::setrlimit(RLIMIT_FSIZE, &r);
         ::signal(SIGXFSZ, SIG_IGN);
     });
