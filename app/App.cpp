@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLockFile>
 #include <QSessionManager>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
 
@@ -102,10 +103,29 @@ bool App::takeInstanceLock(const QString& folder) {
     lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(DataFiles::kLockName));
     // Stale only when the process that took it is gone, however old it is.
     lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) return true;
-    const bool held = lock_->error() == QLockFile::LockFailedError;
+    // A lock whose owner cannot be read is left by a run that ended between
+    // making the file and writing it: stale. An instance taking the lock
+    // right now writes its owner within moments, so the owner is looked
+    // for a little while before the lock counts as stale.
+    constexpr int kLooks = 10;
+    constexpr int kLookMs = 20;
+    for (int look = 0; look <= kLooks + 1; ++look) {
+        if (lock_->tryLock(0)) return true;
+        if (lock_->error() != QLockFile::LockFailedError) break;
+        qint64 pid = 0;
+        QString host, program;
+        if (lock_->getLockInfo(&pid, &host, &program)) {
+            // A live instance of ours: tryLock takes the lock of a dead
+            // process, or of a live one that is another program, as stale.
+            lock_.reset();
+            return false;
+        }
+        if (look < kLooks) QThread::msleep(kLookMs);
+        if (look == kLooks) lock_->removeStaleLockFile();
+    }
     // A lock that cannot be made at all (a folder that cannot be written)
     // keeps nobody out: the files cannot be written either.
+    const bool held = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
     return !held;
 }

@@ -5,17 +5,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
-#include <algorithm>
 
 #include "io/DataFiles.h"
-#include "io/ValueText.h"
-#include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
-#include "engine/Global_Variables.h"
-#include "engine/ProgramMemory.h"
-#include "engine/ProgramSupport.h"
-#include "engine/Settings_Vars.h"
-#include "numeric/Matrix_Fns.h"
 
 namespace File_Actions {
 QString memoryFolder;
@@ -26,6 +18,11 @@ QString saveFolder() {
     if (!memoryFolder.isEmpty() && QFileInfo(memoryFolder).isDir()) return memoryFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void fileError(const std::string& message) {
+    Global_Methods::RaiseError("File Error", message);
+    Global_Methods::ShowErrorMessage();
 }
 }  // namespace
 
@@ -38,167 +35,25 @@ std::function<QString(const FileType&, const QString&)> chooseSaveFile = [](cons
     return QFileDialog::getSaveFileName(nullptr, QString(), proposed, type.filter());
 };
 
-namespace {
-const char* const kLetters[] = {"A", "B", "C", "D", "E"};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-void report(const std::string& title, const std::string& message) {
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = message;
-    Global_Methods::ShowErrorMessage();
-}
-
-bool isGroup(const char* name, const QJsonValue& group, QString& fault) {
-    return DataFiles::OfKind(DataFiles::Group(QLatin1String(name)), group, group.isObject(),
-                             QStringLiteral("an object"), fault);
-}
-
-// Cells of a group object ("Stk0".., "R0"..): each member present must be
-// a value text.
-template <std::size_t N>
-bool takeCells(const char* name, const QJsonValue& group, const char* prefix, std::array<RegStruct, N>& cells,
-               QString& fault) {
-    if (!isGroup(name, group, fault)) return false;
-    const QJsonObject o = group.toObject();
-    for (std::size_t n = 0; n < N; ++n) {
-        const QString member = QLatin1String(prefix) + QString::number(n);
-        const QJsonValue v = o.value(member);
-        if (!v.isUndefined() && !DataFiles::TakeCell(DataFiles::Member(member, QLatin1String(name)), v, cells[n], fault))
-            return false;
-    }
-    return true;
-}
-
-// The memory and settings a user memory file can change, staged so that a
-// damaged file changes nothing.
-struct Staged {
-    std::array<RegStruct, Calculator::kStackCells> Stk = Calculator::Stk;
-    std::array<RegStruct, Calculator::kRegisters> Regs = Calculator::Regs;
-    RegStruct IdxReg = Calculator::IdxReg;
-    std::array<std::string, Calculator::kProgramLines> PrgLst = Calculator::PrgLst;
-    std::int64_t prgLine = Calculator::prgLine;
-    std::map<std::string, DblMatrix> Matrix = Calculator::Matrix;
-    std::string angMode = Global_Variables::angMode;
-    std::string fixMode = Settings_Vars::fixMode;
-    std::int64_t nDecs = Settings_Vars::nDecs;
-    std::int64_t nDigits = Settings_Vars::nDigits;
-};
-
-// A member of the SETT group of its kind, or the fault.
-bool settingOfKind(const char* name, const QJsonValue& v, bool ok, const char* wanted, QString& fault) {
-    return DataFiles::OfKind(DataFiles::Member(QLatin1String(name), QStringLiteral("SETT")), v, ok,
-                             QLatin1String(wanted), fault);
-}
-
-bool takeSettings(const QJsonValue& group, Staged& s, QString& fault) {
-    if (!isGroup("SETT", group, fault)) return false;
-    const QJsonObject o = group.toObject();
-    const QJsonValue angl = o.value(QLatin1String("ANGL"));
-    const QJsonValue fixm = o.value(QLatin1String("FIXM"));
-    const QJsonValue decs = o.value(QLatin1String("DECS"));
-    const QJsonValue ndig = o.value(QLatin1String("NDIG"));
-    if (!angl.isUndefined()) {
-        if (!settingOfKind("ANGL", angl, angl.isString(), "text", fault)) return false;
-        s.angMode = angl.toString().toStdString();
-    }
-    if (!fixm.isUndefined()) {
-        if (!settingOfKind("FIXM", fixm, fixm.isString(), "text", fault)) return false;
-        s.fixMode = fixm.toString().toStdString();
-        // The display knows these four formats only.
-        if (s.fixMode != "ALL" && s.fixMode != "SCI" && s.fixMode != "ENG") s.fixMode = "FIX";
-    }
-    if (!decs.isUndefined()) {
-        if (!settingOfKind("DECS", decs, decs.isDouble(), "a number", fault)) return false;
-        s.nDecs = std::clamp<std::int64_t>(Global_Methods::toInt64(decs.toDouble()), 0, 15);
-    }
-    if (!ndig.isUndefined()) {
-        if (!settingOfKind("NDIG", ndig, ndig.isDouble(), "a number", fault)) return false;
-        s.nDigits = std::clamp<std::int64_t>(Global_Methods::toInt64(ndig.toDouble()), 10, 16);
-    }
-    return true;
-}
-
-bool takeProgram(const QJsonValue& group, Staged& s, QString& fault) {
-    if (!isGroup("PRG", group, fault)) return false;
-    const QJsonObject o = group.toObject();
-    for (std::size_t n = 0; n < s.PrgLst.size(); ++n) {
-        const QString line = q(ProgramSupport::LineText(static_cast<std::int64_t>(n)));
-        const QJsonValue v = o.value(line);
-        if (v.isUndefined()) {
-            s.PrgLst[n].clear();
-        } else if (DataFiles::OfKind(DataFiles::Member(line, QStringLiteral("PRG")), v, v.isString(),
-                                     QStringLiteral("text"), fault)) {
-            s.PrgLst[n] = v.toString().toStdString();
-        } else {
-            return false;
-        }
-    }
-    s.prgLine = 0;
-    return true;
-}
-}  // namespace
-
-QJsonObject MemoryObject(const Groups& g) {
-    QJsonObject o;
-    o.insert(QStringLiteral("ID"), QStringLiteral("QX9"));
-    o.insert(QStringLiteral("TYPE"), QStringLiteral("MEMORY"));
-    o.insert(QStringLiteral("LOGIC"), QStringLiteral("RPN"));
-    if (g.stack) {
-        QJsonObject stk;
-        for (std::size_t n = 0; n < Calculator::Stk.size(); ++n)
-            stk.insert(QStringLiteral("Stk") + QString::number(n), q(Global_Methods::toUTF8(Calculator::Stk[n])));
-        o.insert(QStringLiteral("STK"), stk);
-    }
-    if (g.registers) {
-        QJsonObject reg;
-        for (std::size_t n = 0; n < Calculator::Regs.size(); ++n)
-            reg.insert(QStringLiteral("R") + QString::number(n), q(Global_Methods::toUTF8(Calculator::Regs[n])));
-        o.insert(QStringLiteral("REG"), reg);
-        o.insert(QStringLiteral("IDX"), q(Global_Methods::toUTF8(Calculator::IdxReg)));
-    }
-    if (g.program) {
-        QJsonObject prg;
-        for (std::size_t n = 0; n < Calculator::PrgLst.size(); ++n) {
-            if (!Calculator::PrgLst[n].empty())
-                prg.insert(q(ProgramSupport::LineText(static_cast<std::int64_t>(n))), q(Calculator::PrgLst[n]));
-        }
-        o.insert(QStringLiteral("PRG"), prg);
-    }
-    if (g.matrices) {
-        for (const char* letter : kLetters) {
-            const auto it = Calculator::Matrix.find(letter);
-            if (it != Calculator::Matrix.end())
-                o.insert(QStringLiteral("Mtx-") + QLatin1String(letter), q(Matrix_Fns::MtxToString(it->second)));
-        }
-    }
-    if (g.settings) {
-        QJsonObject sett;
-        sett.insert(QStringLiteral("ANGL"), q(Global_Variables::angMode));
-        sett.insert(QStringLiteral("FIXM"), q(Settings_Vars::fixMode));
-        sett.insert(QStringLiteral("DECS"), static_cast<qint64>(Settings_Vars::nDecs));
-        sett.insert(QStringLiteral("NDIG"), static_cast<qint64>(Settings_Vars::nDigits));
-        o.insert(QStringLiteral("SETT"), sett);
-    }
-    return o;
-}
-
 std::optional<QJsonObject> FileLoad(const FileType& type) {
     const QString path = chooseOpenFile(type);
     if (path.isEmpty()) return QJsonObject();
     memoryFolder = QFileInfo(path).absolutePath();
     const std::string name = QFileInfo(path).fileName().toStdString();
     QByteArray text;
-    if (!DataFiles::ReadWhole(path, text)) {
-        report("File Error", "Can't read the '" + name + "' file");
+    switch (DataFiles::ReadWhole(path, kMaxBytes, text)) {
+    case DataFiles::WholeRead::Read: break;
+    case DataFiles::WholeRead::Unreadable: fileError("Can't read the '" + name + "' file"); return std::nullopt;
+    case DataFiles::WholeRead::TooLarge:
+        fileError("The '" + name + "' file is damaged: " + DataFiles::TooLargeFault(path).toStdString() +
+                  "; nothing was loaded.");
         return std::nullopt;
     }
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        report("File Error", "The '" + name + "' file is damaged: " + DataFiles::NotAnObject(err, doc).toStdString() +
-                                 "; nothing was loaded.");
+        fileError("The '" + name + "' file is damaged: " + DataFiles::NotAnObject(err, doc).toStdString() +
+                  "; nothing was loaded.");
         return std::nullopt;
     }
     return doc.object();
@@ -210,74 +65,18 @@ bool FileSave(const FileType& type, const QString& defaultName, const QJsonObjec
     // dialog, which offers only files of the type, would never show it.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += type.extension;
     if (path.isEmpty()) {
-        report("File Error", "Can't save the '" + defaultName.toStdString() + "' file");
+        fileError("Can't save the '" + defaultName.toStdString() + "' file");
         return true;
     }
     memoryFolder = QFileInfo(path).absolutePath();
     if (!DataFiles::WriteWhole(path, QJsonDocument(object).toJson(QJsonDocument::Compact))) {
-        report("File Error", "Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file");
+        fileError("Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file");
         return false;
     }
     return true;
 }
 
 bool SaveMemory(const Groups& groups) { return FileSave(Ftypes::MemType(), kDefaultName, MemoryObject(groups)); }
-
-void LoadMemoryObject(const QJsonObject& o) {
-    if (o.contains(QLatin1String("ID")) && o.value(QLatin1String("ID")).toString() != QLatin1String("QX9")) {
-        report("Wrong calculator File.", "Not for QX9 calculator.");
-        return;
-    }
-    if (o.contains(QLatin1String("TYPE")) && o.value(QLatin1String("TYPE")).toString() != QLatin1String("MEMORY")) {
-        report("Wrong File Type", "The File is not a Memory file..");
-        return;
-    }
-    const bool rpn = o.value(QLatin1String("LOGIC")).toString() == QLatin1String("RPN");
-    Staged s;
-    QString fault;
-    bool ok = true;
-    bool programRefused = false;
-    if (o.contains(QLatin1String("STK"))) ok = takeCells("STK", o.value(QLatin1String("STK")), "Stk", s.Stk, fault);
-    if (ok && o.contains(QLatin1String("REG")))
-        ok = takeCells("REG", o.value(QLatin1String("REG")), "R", s.Regs, fault);
-    if (ok && o.contains(QLatin1String("IDX")))
-        ok = DataFiles::TakeCell(DataFiles::Member(QStringLiteral("IDX")), o.value(QLatin1String("IDX")), s.IdxReg,
-                                 fault);
-    if (ok && o.contains(QLatin1String("PRG"))) {
-        const QJsonValue prg = o.value(QLatin1String("PRG"));
-        if (rpn) {
-            ok = takeProgram(prg, s, fault);
-        } else {
-            ok = isGroup("PRG", prg, fault);
-            programRefused = true;
-        }
-    }
-    for (const char* letter : kLetters) {
-        const QString member = QStringLiteral("Mtx-") + QLatin1String(letter);
-        const QJsonValue v = o.value(member);
-        if (v.isUndefined() || !ok) continue;
-        auto m = DataFiles::TakeMatrix(DataFiles::Member(member), v, fault);
-        if (m) s.Matrix[letter] = std::move(*m);
-        ok = m.has_value();
-    }
-    if (ok && o.contains(QLatin1String("SETT"))) ok = takeSettings(o.value(QLatin1String("SETT")), s, fault);
-    if (!ok) {
-        report("Damaged File",
-               "The file holds data this calculator can't use: " + fault.toStdString() + "; nothing was loaded.");
-        return;
-    }
-    Calculator::Stk = s.Stk;
-    Calculator::Regs = s.Regs;
-    Calculator::IdxReg = s.IdxReg;
-    Calculator::LoadPrgLst(std::move(s.PrgLst));
-    Calculator::prgLine = s.prgLine;
-    Calculator::Matrix = std::move(s.Matrix);
-    Global_Variables::angMode = s.angMode;
-    Settings_Vars::fixMode = s.fixMode;
-    Settings_Vars::nDecs = s.nDecs;
-    Settings_Vars::nDigits = s.nDigits;
-    if (programRefused) report("Program Not Loaded .", "Not a program with RPN  logic.");
-}
 
 void MemoryLoad() {
     const auto object = FileLoad(Ftypes::MemType());

@@ -1,12 +1,13 @@
 #pragma once
-// User memory files (".qx9"): chosen groups of the calculator's memory
-// saved to and loaded from a file the user names.
+// The file commands: user memory files (".qx9") saved to and loaded from
+// a file the user names through the platform's file choosers.
 #include <QJsonObject>
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "app/Ftypes.h"
+#include "app/UserMemoryFile.h"
 
 namespace File_Actions {
 // The file choosers; empty text means the user cancelled. They default to
@@ -20,21 +21,9 @@ inline const QString kDefaultName = QStringLiteral("Memory.QX9");
 // dialog opens next; empty until then, when it opens in Documents.
 extern QString memoryFolder;
 
-// The groups a user memory file can hold.
-struct Groups {
-    bool stack = true;
-    bool registers = true;
-    bool matrices = true;
-    bool program = true;
-    bool settings = true;
-};
-
-// The file's JSON object for the chosen groups.
-QJsonObject MemoryObject(const Groups& groups);
-
 // Asks for a file of the type and parses it. An empty object when the user
 // cancels; nullopt, after the error has been shown, when the file cannot
-// be read or does not hold a JSON object.
+// be read, is larger than any memory file, or does not hold a JSON object.
 std::optional<QJsonObject> FileLoad(const FileType& type);
 
 // Asks where to save and writes the object there. A cancel is reported as
@@ -45,11 +34,6 @@ bool FileSave(const FileType& type, const QString& defaultName, const QJsonObjec
 // The writer of the save-data dialog: the chosen groups to a file the user
 // names. False when the file could not be written.
 bool SaveMemory(const Groups& groups);
-
-// Loads the object's groups into the calculator. Every group is checked
-// first: a damaged one loads nothing at all and is reported. Redraws
-// nothing.
-void LoadMemoryObject(const QJsonObject& object);
 
 // Asks for a user memory file and loads it.
 void MemoryLoad();

@@ -3,11 +3,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/StagedMemory.h"
 #include "io/DataFiles.h"
 #include "io/ValueText.h"
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
-#include "engine/ProgramMemory.h"
 #include "engine/ProgramSupport.h"
 #include "numeric/Matrix_Fns.h"
 
@@ -19,18 +19,6 @@ QString numbered(const char* kind, int n, int width) {
     return QLatin1String(kind) + QStringLiteral("-") +
            QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
 }
-
-// The memory the file writes to, staged so that a damaged file changes
-// nothing.
-struct Staged {
-    std::array<RegStruct, Calculator::kStackCells> Stk = Calculator::Stk;
-    std::array<RegStruct, Calculator::kRegisters> Regs = Calculator::Regs;
-    RegStruct IdxReg = Calculator::IdxReg;
-    std::array<bool, Calculator::kFlags> bFlag = Calculator::bFlag;
-    std::array<std::string, Calculator::kProgramLines> PrgLst = Calculator::PrgLst;
-    std::string resultMtx = Calculator::resultMtx;
-    std::map<std::string, DblMatrix> Matrix = Calculator::Matrix;
-};
 
 // The index of a numbered member, or -1 when it is not in 0..last.
 std::int64_t indexIn(const std::string& text, std::int64_t last) {
@@ -44,7 +32,7 @@ bool ofKind(const QString& name, const QJsonValue& v, bool ok, const char* wante
 
 // One member onto the staged memory; false, with the fault, when the
 // member is damaged.
-bool takeMember(Staged& s, const QString& name, const QJsonValue& v, QString& fault) {
+bool takeMember(StagedMemory& s, const QString& name, const QJsonValue& v, QString& fault) {
     const std::string full = name.toStdString();
     const std::size_t dash = full.find('-');
     const std::string kind = full.substr(0, dash);
@@ -92,7 +80,7 @@ ReadOutcome ReadText(const QByteArray& text, QString* fault) {
         return ReadOutcome::Damaged;
     }
     const QJsonObject o = doc.object();
-    Staged s;
+    StagedMemory s;
     QString f;
     for (auto it = o.begin(); it != o.end(); ++it) {
         if (!takeMember(s, it.key(), it.value(), f)) {
@@ -102,13 +90,7 @@ ReadOutcome ReadText(const QByteArray& text, QString* fault) {
     }
     // The overflow blink never survives a restart.
     s.bFlag[9] = false;
-    Calculator::Stk = s.Stk;
-    Calculator::Regs = s.Regs;
-    Calculator::IdxReg = s.IdxReg;
-    Calculator::bFlag = s.bFlag;
-    Calculator::LoadPrgLst(std::move(s.PrgLst));
-    Calculator::resultMtx = s.resultMtx;
-    Calculator::Matrix = std::move(s.Matrix);
+    s.Commit();
     return ReadOutcome::Read;
 }
 
@@ -135,7 +117,7 @@ QByteArray WriteText() {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, ReadText, fault); }
+ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, kMaxBytes, ReadText, fault); }
 
 bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
 }  // namespace MemoryFile

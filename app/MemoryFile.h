@@ -10,6 +10,16 @@
 namespace MemoryFile {
 inline const QString kFileName = QStringLiteral("Memory.txt");
 
+// The largest file the writer makes, with room to spare. The matrices
+// weigh most: five of at most 65536 elements, each element a value of 23
+// characters and a separator the JSON text escapes to two, 25 bytes: 8.2 MB.
+// The rest is small: 106 cells of a member name and a value text of at
+// most 50 characters (7 KB), 1000 program lines of a few key codes (under
+// 64 KB), the flags, seed and RESULT. A user memory file holds the same
+// groups under shorter names. A larger file was not written by us and is
+// not read.
+inline constexpr qint64 kMaxBytes = 16 << 20;
+
 using ReadOutcome = DataFiles::ReadOutcome;
 
 // Loads the JSON text onto the current memory. Every member is checked

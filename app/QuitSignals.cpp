@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,18 +32,23 @@ QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
     sa.sa_handler = onQuitSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (int sig : kSignals) {
-        if (::sigaction(sig, &sa, nullptr) != 0) return;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        // A signal ignored when the program started (nohup, a background
+        // job of a shell) stays ignored, as whoever started it asked.
+        struct sigaction old {};
+        if (::sigaction(kSignals[i], nullptr, &old) != 0) return;
+        if (old.sa_handler == SIG_IGN) continue;
+        if (::sigaction(kSignals[i], &sa, &old_[i]) != 0) return;
+        caught_[i] = true;
     }
     notifier_ = new QSocketNotifier(fds_[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::drain);
 }
 
 QuitSignals::~QuitSignals() {
-    struct sigaction sa {};
-    sa.sa_handler = SIG_DFL;
-    sigemptyset(&sa.sa_mask);
-    for (int sig : kSignals) ::sigaction(sig, &sa, nullptr);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        if (caught_[i]) ::sigaction(kSignals[i], &old_[i], nullptr);
+    }
     writeFd = -1;
     delete notifier_;
     for (int fd : fds_) {

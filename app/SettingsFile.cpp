@@ -210,7 +210,7 @@ QByteArray WriteText() {
     return text + '}';
 }
 
-ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, ReadText, fault); }
+ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, kMaxBytes, ReadText, fault); }
 
 bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
 }  // namespace SettingsFile

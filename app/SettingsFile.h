@@ -13,6 +13,14 @@
 namespace SettingsFile {
 inline const QString kFileName = QStringLiteral("Settings.txt");
 
+// The largest file the writer makes, with room to spare: 19 members of at
+// most 40 bytes each (the longest, WScale, is a double of 24 characters),
+// and the keyboard map: one code per key of the 39 from the editor besides
+// the 39 of the default map, each item "//" and two 64-bit numbers with
+// "=", 43 bytes; even a thousand items are 43 KB. A larger file was not
+// written by us and is not read.
+inline constexpr qint64 kMaxBytes = 1 << 20;
+
 using ReadOutcome = DataFiles::ReadOutcome;
 
 // The keyboard map as "code=index" items joined by "//".

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <limits>
 
 #include "io/ValueText.h"
 #include "engine/Global_Variables.h"
@@ -24,22 +25,56 @@ QString Path(const QString& name) {
 }
 
 bool ReadWhole(const QString& path, QByteArray& text) {
+    return ReadWhole(path, std::numeric_limits<qint64>::max(), text) == WholeRead::Read;
+}
+
+WholeRead ReadWhole(const QString& path, qint64 maxBytes, QByteArray& text) {
+    text.clear();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    text = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    if (!f.open(QIODevice::ReadOnly)) return WholeRead::Unreadable;
+    const qint64 size = f.size();
+    if (size > maxBytes) return WholeRead::TooLarge;
+    // Read piece by piece, not trusting the size: the file may have grown
+    // since, or be one whose size the system does not know.
+    text.reserve(static_cast<qsizetype>(size));
+    constexpr qint64 kPiece = 1 << 16;
+    char piece[kPiece];
+    qint64 n = 0;
+    while ((n = f.read(piece, kPiece)) > 0) {
+        if (n > maxBytes - text.size()) {
+            text.clear();
+            return WholeRead::TooLarge;
+        }
+        text.append(piece, static_cast<qsizetype>(n));
+    }
+    return n < 0 ? WholeRead::Unreadable : WholeRead::Read;
+}
+
+QString TooLargeFault(const QString& path) {
+    return QStringLiteral("it holds ") + QString::number(QFileInfo(path).size()) +
+           QStringLiteral(" bytes, more than the calculator ever writes in it");
 }
 
 ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text, QString* fault),
                      QString* fault) {
+    return ReadFile(name, std::numeric_limits<qint64>::max(), parse, fault);
+}
+
+ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
+                     ReadOutcome (*parse)(const QByteArray& text, QString* fault), QString* fault) {
     const QString path = Path(name);
     if (!QFileInfo::exists(path)) return ReadOutcome::NoFile;
     QByteArray text;
-    if (!ReadWhole(path, text)) {
+    switch (ReadWhole(path, maxBytes, text)) {
+    case WholeRead::Read: return parse(text, fault);
+    case WholeRead::Unreadable:
         if (fault) *fault = QStringLiteral("it cannot be read");
-        return ReadOutcome::Damaged;
+        break;
+    case WholeRead::TooLarge:
+        if (fault) *fault = TooLargeFault(path);
+        break;
     }
-    return parse(text, fault);
+    return ReadOutcome::Damaged;
 }
 
 QString Holds(const QJsonValue& value) {
@@ -115,8 +150,12 @@ bool WriteWhole(const QString& path, const QByteArray& text) {
 }
 
 bool WriteWhole(QSaveFile& f, const QByteArray& text) {
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(text) != text.size()) {
+    // Unbuffered, so that each write reaches the file system at once and
+    // its count tells whether it was taken: through the device's buffer a
+    // short text "succeeds" and the failed flush surfaces nowhere, so commit
+    // would put an empty file in place of the old one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (f.write(text) != text.size() || !f.flush() || f.error() != QFileDevice::NoError) {
         f.cancelWriting();
         return false;
     }

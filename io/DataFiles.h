@@ -25,6 +25,15 @@ QString Path(const QString& name);
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadWhole(const QString& path, QByteArray& text);
 
+// What reading a file with a bound on its size came to.
+enum class WholeRead { Read, Unreadable, TooLarge };
+// Reads the whole file when it holds at most maxBytes. A larger one is not
+// read at all: none of our writers makes it, and reading it whole could
+// take more memory than the machine has.
+WholeRead ReadWhole(const QString& path, qint64 maxBytes, QByteArray& text);
+// "it holds 209715200 bytes, more than the calculator ever writes in it"
+QString TooLargeFault(const QString& path);
+
 // What reading one of the files at start-up came to.
 enum class ReadOutcome { NoFile, Read, Damaged };
 // Reads the named file of the data folder and hands its text to parse:
@@ -32,6 +41,10 @@ enum class ReadOutcome { NoFile, Read, Damaged };
 // file, fault (when given) receives what is wrong with it.
 ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text, QString* fault),
                      QString* fault);
+// The same for a file of at most maxBytes: a larger one is Damaged
+// without being read.
+ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
+                     ReadOutcome (*parse)(const QByteArray& text, QString* fault), QString* fault);
 
 // What is wrong with a damaged file, in words for its message: the first
 // member or group at fault and what it holds.
@@ -59,7 +72,8 @@ bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QStr
 std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value, QString& fault);
 
 // Writes the text as the whole new content. The old file is replaced only
-// once the new one is complete, so a failure never leaves half a file.
+// once every byte of the new one has reached the file system, so a full
+// disk or a failure never leaves an empty or half a file.
 bool WriteWhole(const QString& path, const QByteArray& text);
 // The same through a save file the caller made (a device that may fail the
 // way a full disk does): every byte must be taken before it commits.

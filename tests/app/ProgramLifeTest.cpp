@@ -5,11 +5,16 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <cstring>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kWaitMs = 60000;  // generous: the sanitizer build starts slowly
@@ -41,8 +46,11 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QProcess& start() {
+    // modifier runs in the child before the program (what a shell or nohup
+    // sets up for it).
+    QProcess& start(const std::function<void()>& modifier = {}) {
         auto p = std::make_unique<QProcess>();
+        if (modifier) p->setChildProcessModifier(modifier);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -66,6 +74,16 @@ protected:
         }
         return false;
     }
+    // The signals the process ignores and catches, from its status.
+    static std::uint64_t signalMask(QProcess& p, const char* field) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
+        if (!status.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith(field)) return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().toULongLong(nullptr, 16);
+        }
+        return 0;
+    }
+    static bool in(std::uint64_t mask, int sig) { return (mask >> (sig - 1)) & 1; }
     static void signal(QProcess& p, int sig) { ::kill(static_cast<pid_t>(p.processId()), sig); }
     static bool endedCleanly(QProcess& p) {
         return p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -138,5 +156,67 @@ TEST_F(ProgramLifeTest, ARunThatWasKilledKeepsNobodyOutAndItsLeftoversGo) {
     EXPECT_TRUE(endedCleanly(next)) << next.readAllStandardError().toStdString();
     for (const QString& name : leftovers) EXPECT_FALSE(QFileInfo::exists(data(name))) << name.toStdString();
     for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(data(name))) << name.toStdString();
+}
+// Started by nohup (SIGHUP ignored) or as a shell's background job (SIGINT
+// ignored): what its starter ignored stays ignored, the rest still quits.
+TEST_F(ProgramLifeTest, SignalsIgnoredAtTheStartStayIgnored) {
+    for (int ignored : {SIGHUP, SIGINT}) {
+        QProcess& p = start([ignored] { ::signal(ignored, SIG_IGN); });
+        ASSERT_TRUE(running(p)) << ignored;
+        EXPECT_TRUE(in(signalMask(p, "SigIgn:"), ignored)) << ignored;
+        EXPECT_FALSE(in(signalMask(p, "SigCgt:"), ignored)) << ignored;
+        for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+            if (sig != ignored) {
+                EXPECT_TRUE(in(signalMask(p, "SigCgt:"), sig)) << ignored << " " << sig;
+            }
+        }
+        signal(p, ignored);  // discarded at once: an ignored signal is never queued
+        EXPECT_EQ(p.state(), QProcess::Running) << ignored;
+        EXPECT_TRUE(QFileInfo::exists(data(QStringLiteral("Instance.lock")))) << ignored;
+        signal(p, SIGTERM);
+        EXPECT_TRUE(endedCleanly(p)) << ignored;
+    }
+}
+
+// Files that may not grow past 400 bytes, as on a full disk: the lock
+// (a process number, the program and the host) fits, the settings and the
+// memory do not. Both files stay as they were and both failures are told.
+TEST_F(ProgramLifeTest, AFullDiskKeepsTheOldFilesAndSaysSo) {
+    const QByteArray settings = R"({"NDIG":12})";
+    const QByteArray memory = R"({"Stk-1":"r|31337|0"})";
+    put(QStringLiteral("Settings.txt"), settings);
+    put(QStringLiteral("Memory.txt"), memory);
+    QProcess& p = start([] {
+        const rlimit r{400, 400};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        ::signal(SIGXFSZ, SIG_IGN);
+    });
+    ASSERT_TRUE(running(p));
+    signal(p, SIGTERM);
+    EXPECT_TRUE(endedCleanly(p));
+    const QByteArray told = p.readAllStandardError();
+    EXPECT_TRUE(told.contains("Error Saving 'Settings'")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Error Saving 'Memory'")) << told.toStdString();
+    EXPECT_EQ(get(QStringLiteral("Settings.txt")), settings);
+    EXPECT_EQ(get(QStringLiteral("Memory.txt")), memory);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files),
+              (QStringList{"Memory.txt", "PaperData.txt", "Settings.txt"}));
+}
+
+// What a crash between making the lock file and writing it leaves, or a
+// damaged disk: an owner that cannot be read keeps nobody out; nor does a
+// live process that is another program (its number reused).
+TEST_F(ProgramLifeTest, ALockWithoutALiveOwnerOfOursIsStale) {
+    const QByteArray otherProgram = QByteArray::number(::getppid()) + "\n" QX9_PROGRAM "\n" +
+                                    QSysInfo::machineHostName().toUtf8() + "\n";
+    for (const QByteArray& lock : {QByteArray(), QByteArray("garbage"), QByteArray("\n\n\n"),
+                                   QByteArray("-5\nnorvik-qx9\nhost\n"), QByteArray(4096, '\0'), otherProgram}) {
+        put(QStringLiteral("Instance.lock"), lock);
+        QProcess& p = start();
+        ASSERT_TRUE(running(p)) << p.readAllStandardError().toStdString();
+        signal(p, SIGTERM);
+        EXPECT_TRUE(endedCleanly(p));
+        EXPECT_FALSE(QFileInfo::exists(data(QStringLiteral("Instance.lock"))));
+    }
 }
 }  // namespace

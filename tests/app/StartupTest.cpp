@@ -7,6 +7,8 @@
 
 #include "app/App.h"
 #include "app/MainWindow.h"
+#include "app/MemoryFile.h"
+#include "app/SettingsFile.h"
 #include "engine/Calculator.h"
 #include "engine/Settings_Vars.h"
 #include "tests/app/AppFixture.h"
@@ -132,6 +134,27 @@ TEST_F(StartupTest, DamagedFilesAreKeptAsideAndNotOverwritten) {
     App again;
     start(again);
     EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt.damaged-2")));
+}
+
+// A file larger than any the calculator writes is set aside unread,
+// whatever it holds.
+TEST_F(StartupTest, FilesLargerThanAnyWeWriteAreKeptAsideUnread) {
+    const QByteArray settings = R"({"NDIG":12,"PAD":")";
+    const QByteArray memory = R"({"Stk-1":"r|+2.5E+00|+0.0E+00","PAD":")";
+    writeData("Settings.txt", settings + QByteArray(SettingsFile::kMaxBytes, 'x') + "\"}");
+    writeData("Memory.txt", memory + QByteArray(MemoryFile::kMaxBytes, 'x') + "\"}");
+    App app;
+    start(app);
+    EXPECT_EQ(Settings_Vars::nDigits, 10);
+    EXPECT_EQ(Calculator::Stk[1].re, 0);
+    EXPECT_EQ(platform.messages,
+              (std::vector<std::string>{
+                  "The file 'Settings.txt' is damaged: it holds 1048596 bytes, more than the calculator ever writes "
+                  "in it.\r\rIt was kept as 'Settings.txt.damaged'; the factory settings are in force.",
+                  "The file 'Memory.txt' is damaged: it holds 16777256 bytes, more than the calculator ever writes "
+                  "in it.\r\rIt was kept as 'Memory.txt.damaged'; the calculator starts with a blank memory."}));
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Settings.txt.damaged")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt.damaged")));
 }
 
 TEST_F(StartupTest, QuitWritesBothFiles) {

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 
 #include "app/File_Actions.h"
+#include "app/MemoryFile.h"
 #include "engine/Calculator.h"
 #include "engine/ProgramMemory.h"
 #include "engine/Settings_Vars.h"
@@ -250,5 +251,43 @@ TEST_F(UserMemoryFileTest, UnwritableFileIsReported) {
     savePath = path("no/such/folder/x.qx9");
     EXPECT_FALSE(File_Actions::SaveMemory(Groups{}));
     EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"File Error\nCan't save the 'x.qx9' file"}));
+}
+// A file larger than any memory file is refused before it is read whole,
+// however sound its JSON: nothing changes.
+TEST_F(UserMemoryFileTest, AFileLargerThanAnyMemoryFileIsRefused) {
+    Calculator::Stk[1] = RegStruct::Real(1);
+    const QByteArray start = R"({"STK":{"Stk1":"r|+2.0E+00|"},"PAD":")";
+    QByteArray json = start + QByteArray(File_Actions::kMaxBytes - start.size() - 2, 'x') + "\"}";
+    load(json);  // the largest that is read
+    EXPECT_TRUE(platform.stopMessages.empty());
+    EXPECT_EQ(Calculator::Stk[1].re, 2);
+
+    Calculator::Stk[1] = RegStruct::Real(1);
+    json.insert(start.size(), 'x');
+    load(json);
+    EXPECT_EQ(platform.stopMessages,
+              (std::vector<std::string>{"File Error\nThe 'In.qx9' file is damaged: it holds 16777217 bytes, more "
+                                        "than the calculator ever writes in it; nothing was loaded."}));
+    EXPECT_EQ(Calculator::Stk[1].re, 1);
+}
+
+// The bound leaves room: the fullest memory there is (every line, register
+// and stack cell in use, five matrices as large as any operation makes)
+// fits in half of it.
+TEST_F(UserMemoryFileTest, TheFullestMemoryFitsWellWithinTheBound) {
+    std::array<std::string, Calculator::kProgramLines> lines;
+    for (auto& line : lines) line = "45|48|25|4410";
+    Calculator::LoadPrgLst(lines);
+    const RegStruct widest = RegStruct::Real(-1.234567890123456e-300, -1.234567890123456e-300);
+    Calculator::Stk.fill(widest);
+    Calculator::Regs.fill(widest);
+    Calculator::IdxReg = widest;
+    DblMatrix m(256, 256);
+    for (std::size_t i = 0; i < m.rows; ++i)
+        for (std::size_t j = 0; j < m.cols; ++j) m(i, j) = -1.234567890123456e-300;
+    for (const char* letter : {"A", "B", "C", "D", "E"}) Calculator::Matrix[letter] = m;
+    EXPECT_LT(MemoryFile::WriteText().size(), MemoryFile::kMaxBytes / 2);
+    EXPECT_LT(QJsonDocument(File_Actions::MemoryObject({})).toJson(QJsonDocument::Compact).size(),
+              File_Actions::kMaxBytes / 2);
 }
 }  // namespace
