@@ -64,7 +64,11 @@ protected:
     }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    std::vector<TapeFile::Row> rows;
+    // The paper tape's text, as its writer writes its rows.
+    QByteArray tape;
+    void tapeRows(int n) {
+        for (int i = 0; i < n; ++i) TapeFile::AppendLine(tape, "1 ENTER", "1.0000");
+    }
 };
 
 void fillProgram() {
@@ -93,24 +97,24 @@ TEST_F(FullDiskTest, AWriteThatDoesNotFitKeepsTheOldFileAndSaysSo) {
         {"user memory file with a program and a matrix", true, QStringLiteral("Mine.qx9"), fillProgram,
          [] { return QJsonDocument(File_Actions::MemoryObject({})).toJson(QJsonDocument::Compact); },
          [] { return File_Actions::SaveMemory({}); }},
-        {"paper tape", false, QStringLiteral("PaperData.txt"), [this] { rows.assign(20, {"1 ENTER", "1.0000"}); },
-         [this] { return TapeFile::Compose(rows); },
+        {"paper tape", false, QStringLiteral("PaperData.txt"), [this] { tapeRows(20); },
+         [this] { return tape; },
          [this] {
              QSaveFile f(path(QStringLiteral("PaperData.txt")));
-             return DataFiles::WriteWhole(f, TapeFile::Compose(rows));
+             return DataFiles::WriteWhole(f, tape);
          }},
-        {"long paper tape", true, QStringLiteral("PaperData.txt"), [this] { rows.assign(5000, {"1 ENTER", "1.0000"}); },
-         [this] { return TapeFile::Compose(rows); },
+        {"long paper tape", true, QStringLiteral("PaperData.txt"), [this] { tapeRows(5000); },
+         [this] { return tape; },
          [this] {
              QSaveFile f(path(QStringLiteral("PaperData.txt")));
-             return DataFiles::WriteWhole(f, TapeFile::Compose(rows));
+             return DataFiles::WriteWhole(f, tape);
          }},
     };
     for (const Writer& w : writers) {
         SCOPED_TRACE(w.name);
         Calculator::InitMemory();
         Settings_Vars::InitSettings();
-        rows.clear();
+        tape.clear();
         w.fill();
         const QByteArray text = w.text();
         EXPECT_EQ(text.size() > kBuffer, w.large) << text.size();
