@@ -99,6 +99,9 @@ void CalcContainer::CreateControls() {
     backFrame_->setObjectName(QStringLiteral("backFrame"));
     backFrame_->setGeometry(0, 0, 2400, 440);
     backFrame_->onPaint = [this](QPainter& g) { backFrame_Paint(g); };
+    // The band, the keyboard and the keys each cover their rectangle with
+    // opaque pixels: what lies below them is never painted for them.
+    backFrame_->setAttribute(Qt::WA_OpaquePaintEvent);
 
     lblSequence_ = CreateLabel(QStringLiteral("RCL DIM_"), backFrame_, 680, 295, 240, 50);
     lblSequence_->setObjectName(QStringLiteral("lblSequence"));
@@ -136,6 +139,7 @@ void CalcContainer::CreateControls() {
     kbdNormal_->oH = 960;
     kbdNormal_->setGeometry(0, 440, 2400, 960);
     kbdNormal_->onPaint = [this](QPainter& g) { kbdNormal_Paint(g); };
+    kbdNormal_->setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (int index : kKeyCreationOrder) CreateKey(index);
     QRegion keys;  // at design size until the first layout

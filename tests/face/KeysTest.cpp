@@ -167,6 +167,7 @@ TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
     calc->resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
     calc->UpdateLayout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.get()));
+    calc->UpdateDisplay();  // the display colour of the calculator, as at start
     QCoreApplication::processEvents();
     KbdKeyMaster* seven = calc->Key(7);
     PaintRecorder recorder(calc.get());
@@ -177,9 +178,11 @@ TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
         if (i != 7) {
             EXPECT_FALSE(recorder.painted.count(calc->Key(i))) << "key " << i;
         }
-    // The keyboard below the key is painted where the key lies only.
-    const QRect under = seven->geometry().translated(-calc->kbdNormal()->pos());
-    EXPECT_TRUE(QRegion(under).contains(recorder.painted[calc->kbdNormal()].boundingRect()));
+    // The key is opaque: nothing below it is painted, and of the top band
+    // only the display, for the new line.
+    EXPECT_FALSE(recorder.painted.count(calc->kbdNormal()));
+    EXPECT_FALSE(recorder.painted.count(calc->backFrame()));
+    EXPECT_TRUE(recorder.painted.count(calc->Display()));
 
     // f lights its labels: now the whole keyboard is painted again.
     recorder.painted.clear();
