@@ -51,6 +51,9 @@ struct Job {
     static constexpr int kBands = 4;
     explicit Job(const Wanted& w) : wanted(w), raster(w.size, QImage::Format_ARGB32_Premultiplied) {}
     const Wanted wanted;
+    // Its vector sources, found once before the bands start.
+    const VectorPicture* base = nullptr;
+    const VectorPicture* inlay = nullptr;
     QImage raster;
     std::atomic<bool> cancelled{false};  // set when nobody wants it any more
     std::atomic<int> bandsLeft{kBands};
@@ -92,7 +95,12 @@ private:
         std::unique_ptr<VectorPicture> picture;
     };
     static QString NameOf(const Wanted& w) { return w.inlay.isEmpty() ? w.base : InlaidName(w.base, w.inlay); }
-    bool AllVectors(const Wanted& w) { return Vector(w.base) && (w.inlay.isEmpty() || Vector(w.inlay)); }
+    // Finds the job's vector sources; false unless every picture has one.
+    bool FindVectors(Job& job) {
+        job.base = Vector(job.wanted.base);
+        job.inlay = job.wanted.inlay.isEmpty() ? nullptr : Vector(job.wanted.inlay);
+        return job.base && (job.wanted.inlay.isEmpty() || job.inlay);
+    }
     bool DrawRows(Job& job, int top, int bottom, const std::atomic<bool>* stop);
     void RunBand(const std::shared_ptr<Job>& job, int band);
     void Start(const std::shared_ptr<Job>& job, bool fromHere);
@@ -166,10 +174,16 @@ bool Store::DrawRows(Job& job, int top, int bottom, const std::atomic<bool>* sto
         QPainter g(&part);
         g.translate(0, -top);
         const QRectF whole(QPointF(0, 0), QSizeF(raster.size()));
-        Draw(job.wanted.base, g, whole, stop);
+        auto draw = [&](const VectorPicture* vector, const QString& name) {
+            if (vector)
+                vector->Draw(g, whole, stop);
+            else
+                Draw(name, g, whole, stop);
+        };
+        draw(job.base, job.wanted.base);
         if (!job.wanted.inlay.isEmpty()) {
             g.setClipRegion(job.wanted.where);
-            Draw(job.wanted.inlay, g, whole, stop);
+            draw(job.inlay, job.wanted.inlay);
         }
     }
     return AllOpaque(part);
@@ -208,7 +222,7 @@ void Store::Start(const std::shared_ptr<Job>& job, bool fromHere) {
     // The sources are recorded on the pool, not on the GUI thread; pictures
     // without a vector source are drawn by the GUI thread only.
     pool_.start([this, job, bands] {
-        if (!job->cancelled && AllVectors(job->wanted)) {
+        if (!job->cancelled && FindVectors(*job)) {
             bands(1);
             RunBand(job, 0);
             return;
@@ -272,7 +286,7 @@ const QImage& Store::At(const Wanted& w, bool standIn) {
     if (held.raster.isNull() || held.standIn || !(held.wanted == w)) {
         // Drawn now, with the pool's help for the bands of a large one.
         auto job = std::make_shared<Job>(w);
-        if (AllVectors(w) && w.size.height() >= 256) {
+        if (FindVectors(*job) && w.size.height() >= 256) {
             Start(job, true);
             job->done.wait(false);
         } else if (DrawRows(*job, 0, w.size.height(), nullptr)) {
