@@ -202,12 +202,14 @@ void CalcContainer::SetKeyDown(int keyIndex, bool down) {
     KbdKeyMaster* key = Key(keyIndex);
     if (!key) return;
     key->down = down;
-    key->repaint();
+    // Painted with whatever else the press or release changes, in one pass:
+    // a typed key, pressed and released at once, is painted once.
+    key->update();
 }
 
 void CalcContainer::RedrawKeyboard() {
     // Only a change of picture (f or g lit, user mode) needs the whole
     // keyboard again; a pressed or released key repaints itself.
     if (KeyboardPictures::BackdropName() != shownBackdrop_ || KeyboardPictures::KeyFaceName() != shownKeyFace_)
-        kbdNormal_->repaint();
+        kbdNormal_->update();
 }

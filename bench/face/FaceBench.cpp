@@ -212,16 +212,22 @@ void SaveGrabs(const QString& folder) {
     }
 }
 
-// The yardstick of a key press in measure_process.py: a plain label that
-// shows the keys typed into it, BackSpace taking the last one away.
-class TypedLabel : public QLabel {
+// The yardstick of a key press in measure_process.py: a plain window with
+// a label where the calculator has its display (at scale 0.3), showing
+// the keys typed, BackSpace taking the last one away.
+class TypedLabel : public QWidget {
+public:
+    TypedLabel() : label_(this) { label_.setGeometry(27, 36, 348, 48); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Backspace)
-            setText(text().chopped(std::min<qsizetype>(1, text().size())));
-        else
-            setText(text() + event->text());
+        const QString text = label_.text();
+        label_.setText(event->key() == Qt::Key_Backspace ? text.chopped(std::min<qsizetype>(1, text.size()))
+                                                         : text + event->text());
     }
+
+private:
+    QLabel label_;
 };
 }  // namespace
 

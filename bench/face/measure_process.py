@@ -296,7 +296,8 @@ def cpu_ns(pid):
 
 
 def window_of(pid, timeout=10.0):
-    """The (x, y, width, height) of the largest visible window of the process."""
+    """The (x, y, width, height) of the largest visible window of the
+    process, which is given the keyboard focus."""
     t0 = time.monotonic()
     while time.monotonic() - t0 < timeout:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
@@ -307,16 +308,21 @@ def window_of(pid, timeout=10.0):
                 ["xdotool", "getwindowgeometry", "--shell", w], capture_output=True, text=True).stdout.split())
             r = (int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"]))
             if r[2] > 50 and (best is None or r[2] * r[3] > best[2] * best[3]):
-                best = r
+                best, window = r, w
         if best:
+            focus(window)
             return best
         time.sleep(0.1)
     raise RuntimeError("no window of the peer")
 
 
+def focus(window):
+    """Gives the window the keyboard focus: with no window manager nobody
+    else does, and the toolkits take keys only in a focused window."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+
 def point_at(x, y):
-    """Moves the pointer there: with no window manager the keys go to the
-    window under it."""
     XTST.XTestFakeMotionEvent(DPY, -1, x, y, 0)
     X11.XFlush(DPY)
 
@@ -365,15 +371,18 @@ def measure_typed(build, trials=36):
     s = 0.3
     targets = {"calculator": ((x + int(90 * s), y + int(120 * s), int(1160 * s), int(160 * s)),
                               (x + int(1200 * s), y + int(60 * s)))}
+    windows = {"calculator": calc.pid}
     peer = None
     if os.path.exists(FREE42):
         peer = start([FREE42])
         wx, wy, ww, wh = window_of(peer.pid)
         time.sleep(1.5)
         targets["free42"] = ((wx, wy, ww, wh * 2 // 5), (wx + ww // 2, wy + wh // 8))
+        windows["free42"] = peer.pid
     results = {(n, k): [] for n in targets for k in ("digit", "+")}
     for _ in range(trials):
         for name, (region, pointer) in targets.items():
+            window_of(windows[name])
             point_at(*pointer)
             time.sleep(0.05)
             for label, k in [("digit", "1"), (None, "Return"), ("+", "plus")]:
