@@ -125,10 +125,10 @@ Store& TheStore() {
 
 Store::Store() {
     AssertGuiThread();
-    // Threads that wait for work do not wake, so the face at rest stays
-    // at rest; four are enough for the bands of one raster.
-    pool_.setExpiryTimeout(-1);
-    pool_.setMaxThreadCount(Job::kBands);
+    // Threads without work end after a while and give their memory back;
+    // until then they wait without waking.
+    pool_.setExpiryTimeout(2000);
+    pool_.setMaxThreadCount(Job::kBands);  // enough for the bands of one raster
     // The threads draw with the application's fonts: they are done when
     // the application object goes, first thing, fonts still there.
     qAddPostRoutine([] { TheStore().Finish(); });

@@ -365,43 +365,43 @@ def measure_presses(build, runs=5, presses=300):
 
 def measure_typed(build, trials=36):
     calc = start([os.path.join(build, "norvik-qx9")])
-    wait_painted(calc)
-    time.sleep(1.5)
-    x, y = find_panel()
-    s = 0.3
-    targets = {"calculator": ((x + int(90 * s), y + int(120 * s), int(1160 * s), int(160 * s)),
-                              (x + int(1200 * s), y + int(60 * s)))}
-    windows = {"calculator": calc.pid}
     peer = None
-    if os.path.exists(FREE42):
-        peer = start([FREE42])
-        wx, wy, ww, wh = window_of(peer.pid)
+    try:
+        wait_painted(calc)
         time.sleep(1.5)
-        targets["free42"] = ((wx, wy, ww, wh * 2 // 5), (wx + ww // 2, wy + wh // 8))
-        windows["free42"] = peer.pid
-    results = {(n, k): [] for n in targets for k in ("digit", "+")}
-    for _ in range(trials):
-        for name, (region, pointer) in targets.items():
-            window_of(windows[name])
-            point_at(*pointer)
-            time.sleep(0.05)
-            for label, k in [("digit", "1"), (None, "Return"), ("+", "plus")]:
-                before = grab(*region)
-                t0 = time.monotonic()
-                key(k)
-                while grab(*region) == before:
-                    if time.monotonic() - t0 > 2:
-                        raise RuntimeError(f"the display of {name} did not change")
-                if label:
-                    results[(name, label)].append((time.monotonic() - t0) * 1000)
+        x, y = find_panel()
+        s = 0.3
+        targets = {"calculator": ((x + int(90 * s), y + int(120 * s), int(1160 * s), int(160 * s)),
+                                  (x + int(1200 * s), y + int(60 * s)), calc.pid)}
+        if os.path.exists(FREE42):
+            peer = start([FREE42])
+            wx, wy, ww, wh = window_of(peer.pid)
+            time.sleep(1.5)
+            targets["free42"] = ((wx, wy, ww, wh * 2 // 5), (wx + ww // 2, wy + wh // 8), peer.pid)
+        results = {(n, k): [] for n in targets for k in ("digit", "+")}
+        for _ in range(trials):
+            for name, (region, pointer, pid) in targets.items():
+                window_of(pid)  # the keyboard focus
+                point_at(*pointer)
                 time.sleep(0.05)
-    for (name, label), values in results.items():
-        print(f"typed {label} to display pixels, {name}: median {statistics.median(values):.2f} ms "
-              f"(min {min(values):.2f}, max {max(values):.2f}, {len(values)} presses)")
-    stop(calc)
-    if peer:
-        peer.terminate()
-        peer.wait()
+                for label, k in [("digit", "1"), (None, "Return"), ("+", "KP_Add")]:
+                    before = grab(*region)
+                    t0 = time.monotonic()
+                    key(k)
+                    while grab(*region) == before:
+                        if time.monotonic() - t0 > 2:
+                            raise RuntimeError(f"the display of {name} did not change for {k}")
+                    if label:
+                        results[(name, label)].append((time.monotonic() - t0) * 1000)
+                    time.sleep(0.05)
+        for (name, label), values in results.items():
+            print(f"typed {label} to display pixels, {name}: median {statistics.median(values):.2f} ms "
+                  f"(min {min(values):.2f}, max {max(values):.2f}, {len(values)} presses)")
+    finally:
+        if peer:
+            peer.terminate()
+            peer.wait()
+        stop(calc)
 
 
 def main():
