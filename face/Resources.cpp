@@ -127,8 +127,10 @@ Store::Store() {
     AssertGuiThread();
     // Threads without work end after a while and give their memory back;
     // until then they wait without waking.
-    pool_.setExpiryTimeout(2000);
-    pool_.setMaxThreadCount(Job::kBands);  // enough for the bands of one raster
+    pool_.setExpiryTimeout(500);
+    // The bands of one raster, and the start-up's reading of the sources
+    // beside them.
+    pool_.setMaxThreadCount(Job::kBands + 1);
     // The threads draw with the application's fonts: they are done when
     // the application object goes, first thing, fonts still there.
     qAddPostRoutine([] { TheStore().Finish(); });

@@ -136,7 +136,7 @@ void BM_ResizeDrag(benchmark::State& state) {
             Global_Variables::scrScale = from + 0.01 * step;
             shown.face.resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
             shown.face.UpdateLayout();
-            Flush();
+            shown.face.repaint();  // the frame of this step, painted now
             const double w = Now() - wall, c = RunAndQueued() - ran;
             longest = std::max(longest, w);
             blocked = std::max(blocked, w - c);
