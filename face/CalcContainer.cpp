@@ -99,6 +99,9 @@ void CalcContainer::CreateControls() {
     backFrame_->setObjectName(QStringLiteral("backFrame"));
     backFrame_->setGeometry(0, 0, 2400, 440);
     backFrame_->onPaint = [this](QPainter& g) { backFrame_Paint(g); };
+    // The band, the keyboard and the keys each cover their rectangle with
+    // opaque pixels: what lies below them is never painted for them.
+    backFrame_->setAttribute(Qt::WA_OpaquePaintEvent);
 
     lblSequence_ = CreateLabel(QStringLiteral("RCL DIM_"), backFrame_, 680, 295, 240, 50);
     lblSequence_->setObjectName(QStringLiteral("lblSequence"));
@@ -136,6 +139,7 @@ void CalcContainer::CreateControls() {
     kbdNormal_->oH = 960;
     kbdNormal_->setGeometry(0, 440, 2400, 960);
     kbdNormal_->onPaint = [this](QPainter& g) { kbdNormal_Paint(g); };
+    kbdNormal_->setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (int index : kKeyCreationOrder) CreateKey(index);
     QRegion keys;  // at design size until the first layout
@@ -198,12 +202,14 @@ void CalcContainer::SetKeyDown(int keyIndex, bool down) {
     KbdKeyMaster* key = Key(keyIndex);
     if (!key) return;
     key->down = down;
-    key->repaint();
+    // Painted with whatever else the press or release changes, in one pass:
+    // a typed key, pressed and released at once, is painted once.
+    key->update();
 }
 
 void CalcContainer::RedrawKeyboard() {
     // Only a change of picture (f or g lit, user mode) needs the whole
     // keyboard again; a pressed or released key repaints itself.
     if (KeyboardPictures::BackdropName() != shownBackdrop_ || KeyboardPictures::KeyFaceName() != shownKeyFace_)
-        kbdNormal_->repaint();
+        kbdNormal_->update();
 }

@@ -108,6 +108,7 @@ private:
     void CreateControls();
     void CreateKey(int index);
     custLBL* CreateLabel(const QString& text, QWidget* parent, int x, int y, int w, int h);
+    void RedrawBandIfChanged();
     void ShowPhase();
     void EndOfRunCheck();
     void FastRun();
@@ -131,8 +132,10 @@ private:
     QImage dspPic_;
     QImage frame_;                   // the composed display frame at the band's size
     std::int64_t frameDigits_ = -1;  // the digit count frame_ was composed for
-    QImage dspShown_;                // dspPic_ reduced to the display's size
+    std::int64_t frameColour_ = -1;  // the display colour the band was painted in
+    QImage dspShown_;                // dspPic_ reduced to the display's size, over the display colour
     qint64 dspShownFrom_ = 0;        // the cache key of the dspPic_ it was made from
+    std::int64_t dspShownColour_ = -1;
     QString shownBackdrop_;          // the keyboard pictures painted last
     QString shownKeyFace_;
     bool opened_ = false;

@@ -3,6 +3,8 @@
 // so that the keys and labels keep their places on the pictures.
 #include <initializer_list>
 
+#include <QPointer>
+
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "face/CalcContainer.h"
@@ -47,8 +49,11 @@ void CalcContainer::UpdateLayout() {
     KeyboardPictures::SetKeyRegion(keys);
 
     // The keyboard is drawn on other threads while the frame and the
-    // display are drawn for the same repaint.
-    KeyboardPictures::DrawSoon(keyboard.size());
+    // display are drawn for the same repaint; until it is done the last
+    // one stands in, and the keyboard is painted again when it is.
+    KeyboardPictures::DrawSoon(keyboard.size(), [canvas = QPointer<imgCanvas>(kbdNormal_)] {
+        if (canvas) canvas->update();
+    });
     kbdNormal_->setGeometry(keyboard);
     kbdNormal_->update();
 }

@@ -54,6 +54,7 @@ void CalcContainer::backFrame_Paint(QPainter& g) {
     const int W = backFrame_->width(), H = backFrame_->height();
     const std::int64_t n = Settings_Vars::nDigits;
     g.fillRect(QRect(0, 0, W, H), DisplayColour());
+    frameColour_ = Global_Variables::colorDsp;
     if (frameDigits_ != n || frame_.size() != QSize(W, H)) {
         frame_ = ComposeFrame(n, QSize(W, H));
         frameDigits_ = n;
@@ -65,11 +66,20 @@ void CalcContainer::backFrame_Paint(QPainter& g) {
 void CalcContainer::Display_Paint(QPainter& g) {
     if (dspPic_.isNull()) return;
     const int W = Display_->width(), H = Display_->height();
-    g.fillRect(QRect(0, 0, W, H), DisplayColour());
-    // Reduced once per line and size, not on every paint.
-    if (dspShown_.size() != QSize(W, H) || dspShownFrom_ != dspPic_.cacheKey()) {
-        dspShown_ = dspPic_.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Reduced and laid over the display colour once per line, size and
+    // colour; a paint is then a plain copy of opaque pixels.
+    if (dspShown_.size() != QSize(W, H) || dspShownFrom_ != dspPic_.cacheKey() ||
+        dspShownColour_ != Global_Variables::colorDsp) {
+        QImage shown(W, H, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(DisplayColour());
+        {
+            QPainter over(&shown);
+            over.drawImage(0, 0, dspPic_.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        shown.reinterpretAsFormat(QImage::Format_RGB32);
+        dspShown_ = std::move(shown);
         dspShownFrom_ = dspPic_.cacheKey();
+        dspShownColour_ = Global_Variables::colorDsp;
     }
     g.drawImage(0, 0, dspShown_);
 }

@@ -20,11 +20,11 @@ void CalcContainer::UpdateDisplay() {
                                                          lblCmpx_, lblPrgm_, Display_})
             w->hide();
         Global_Variables::colorDsp = FaceColours::kOffColour;
-        backFrame_->repaint();
+        RedrawBandIfChanged();
         return;
     }
     Global_Variables::colorDsp = FaceColours::DisplayColour(Settings_Vars::iDspBrth);
-    backFrame_->repaint();
+    RedrawBandIfChanged();
     Display_->show();
     lblAngle_->show();
     lblSequence_->show();
@@ -45,7 +45,16 @@ void CalcContainer::UpdateDisplay() {
 
 void CalcContainer::DspNumber(const std::string& text) {
     dspPic_ = DisplayRender::Render(text, Settings_Vars::nDigits);
+    // From the first line on the display paints every pixel of its own.
+    Display_->setAttribute(Qt::WA_OpaquePaintEvent);
     Display_->repaint();
+}
+
+void CalcContainer::RedrawBandIfChanged() {
+    // The band is drawn in the display colour and for the digit count; a
+    // key press changes neither, and painting the whole band for it would
+    // cost more than the rest of the press.
+    if (frameColour_ != Global_Variables::colorDsp || frameDigits_ != Settings_Vars::nDigits) backFrame_->repaint();
 }
 
 bool CalcContainer::DisplayVisible() const { return !Display_->isHidden(); }

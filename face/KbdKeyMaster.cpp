@@ -13,6 +13,9 @@ const QColor kPressedShade(0, 0, 0, 255 - 200);
 KbdKeyMaster::KbdKeyMaster(int index, QWidget* parent) : QWidget(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);  // the arrow comes back when the pointer leaves
+    // The key covers its rectangle with opaque pixels of the keyboard
+    // picture: nothing below it is painted when it is.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(0, 0, 100, 100);
 }
 

@@ -37,13 +37,16 @@ void SetKeyRegion(const QRegion& keys) { KeyRegion() = keys; }
 
 const QImage& Shown(QSize size) {
     const QString backdrop = BackdropName(), keyFace = KeyFaceName();
-    if (backdrop == keyFace) return Resources::PictureAt(backdrop, size);
-    return Resources::InlaidAt(backdrop, keyFace, KeyRegion(), size);
+    if (backdrop == keyFace) return Resources::ShownAt(backdrop, size);
+    return Resources::InlaidShownAt(backdrop, keyFace, KeyRegion(), size);
 }
 
-void DrawSoon(QSize size) {
-    const QString backdrop = BackdropName();
-    if (backdrop == KeyFaceName()) Resources::PictureSoon(backdrop, size);
+void DrawSoon(QSize size, std::function<void()> whenDrawn) {
+    const QString backdrop = BackdropName(), keyFace = KeyFaceName();
+    if (backdrop == keyFace)
+        Resources::PictureSoon(backdrop, size, std::move(whenDrawn));
+    else
+        Resources::InlaidSoon(backdrop, keyFace, KeyRegion(), size, std::move(whenDrawn));
 }
 
 void ReleaseUnshown() {

@@ -2,6 +2,10 @@
 // Which whole-keyboard picture the face shows for the pending key, user
 // mode and the highlight setting. Only a bare pending f ("42") or g ("43")
 // lights labels; a longer sequence such as "42|7" shows the plain keyboard.
+// A pending f lights the f labels on the whole keyboard; a pending g lights
+// the g labels on the keys only, the backdrop between them staying plain.
+#include <functional>
+
 #include <QImage>
 #include <QRegion>
 #include <QSize>
@@ -16,12 +20,14 @@ QString KeyFaceName();
 // scale; the face's layout sets it.
 void SetKeyRegion(const QRegion& keys);
 // The keyboard as the face shows it at that size: the backdrop, and inside
-// the keys the key face, in one picture that the backdrop and the keys
-// both copy from.
+// the keys the key face (while g is pending, the g face), in one picture
+// that the backdrop and the keys both copy from. While the one of that size
+// is still being drawn (DrawSoon), the one of the last size stands in.
 const QImage& Shown(QSize size);
-// Starts drawing the keyboard at that size on other threads, so that the
-// repaint that follows a new scale finds it drawn.
-void DrawSoon(QSize size);
+// Starts drawing the keyboard as Shown gives it at that size on other
+// threads, so that the repaint that follows a new scale does not wait;
+// `whenDrawn` is called when it replaces a stand-in that was shown.
+void DrawSoon(QSize size, std::function<void()> whenDrawn = {});
 // Releases the rasters of the keyboards that the face does not show now.
 void ReleaseUnshown();
 }  // namespace KeyboardPictures

@@ -1,107 +1,26 @@
 #include "face/Resources.h"
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <thread>
-#include <vector>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
-#include <QRegion>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
 
 #include "face/VectorPicture.h"
 
 namespace Resources {
 namespace {
-// The vector source of a picture, recorded once; none for a picture
-// without one. The start-up records some on a thread of its own (Prepare)
-// while the main thread may record others, so each is recorded under its
-// own once-flag.
-const VectorPicture* Vector(const QString& name) {
-    struct Held {
-        std::once_flag once;
-        std::unique_ptr<VectorPicture> picture;
-    };
-    static std::mutex lock;
-    static std::map<QString, Held> held;  // its elements never move
-    Held* h = nullptr;
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        h = &held[name];
-    }
-    std::call_once(h->once, [h, &name] {
-        QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
-        if (svg.isValid()) h->picture = std::make_unique<VectorPicture>(svg);
-    });
-    return h->picture.get();
+// The parts of the store that only the GUI thread may use.
+void AssertGuiThread() {
+    Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
 }
 
-QImage Load(const QString& name) {
-    if (const VectorPicture* vector = Vector(name)) {
-        QImage image(vector->Size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter g(&image);
-        vector->Draw(g, QRectF(QPointF(0, 0), QSizeF(vector->Size())));
-        return image;
-    }
-    return QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
-}
-}  // namespace
-
-const QImage& Picture(const QString& name) {
-    static std::map<QString, QImage> held;
-    QImage& picture = held[name];
-    if (picture.isNull()) picture = Load(name);
-    return picture;
-}
-
-namespace {
-// The thread of Prepare. It must be done before the application object
-// goes, since it draws with the application's fonts.
-struct Preparing {
-    bool started = false;
-    std::thread thread;
-    void Finish() {
-        if (thread.joinable()) thread.join();
-    }
-    ~Preparing() { Finish(); }
-};
-Preparing preparing;
-
-// The threads draw with the application's fonts: they are waited for when
-// the application object is destroyed, first thing, fonts still there.
-void FinishAtTheEnd() {
-    static const bool once = [] {
-        qAddPostRoutine([] { FinishPreparing(); });
-        return true;
-    }();
-    (void)once;
-}
-
-std::map<QString, QImage>& Rasters() {
-    static std::map<QString, QImage> held;
-    return held;
-}
-}  // namespace
-
-void Draw(const QString& name, QPainter& g, const QRectF& target) {
-    if (const VectorPicture* vector = Vector(name)) {
-        vector->Draw(g, target);
-        return;
-    }
-    const QImage& full = Picture(name);
-    if (full.isNull()) return;
-    g.save();
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawImage(target, full, QRectF(full.rect()));
-    g.restore();
-}
-
-namespace {
 // Whether every pixel of the image is opaque.
 bool AllOpaque(const QImage& image) {
     const int w = image.width(), h = image.height();
@@ -114,176 +33,378 @@ bool AllOpaque(const QImage& image) {
     return true;
 }
 
-// A picture drawn into a raster: over the whole of it, or only inside a
-// clip (in the raster's pixels).
-struct Layer {
-    QString name;
-    std::optional<QRegion> clip;
-};
-
-void DrawLayers(const std::vector<Layer>& layers, QPainter& g, const QRectF& whole) {
-    for (const Layer& layer : layers) {
-        g.save();
-        if (layer.clip) g.setClipRegion(*layer.clip);
-        Draw(layer.name, g, whole);
-        g.restore();
-    }
-}
-
-// Clears the raster and draws the layers over it, one after the other.
-// Vector pictures are drawn in bands by several threads at once (each
-// clearing and checking its own band): at full scale a keyboard is two
-// million pixels of gradients and outlines, and the face waits for it. An
-// opaque result is marked so: copying it is a plain copy of its pixels,
-// much cheaper than blending it over what lies below.
-void Rasterise(const std::vector<Layer>& layers, QImage& raster) {
-    bool vectors = true;
-    for (const Layer& layer : layers) vectors = vectors && Vector(layer.name);
-    const QRectF whole(QPointF(0, 0), QSizeF(raster.size()));
-    const int bands = vectors && raster.height() >= 256 ? 4 : 1;
-    bool opaque = true;
-    if (bands == 1) {
-        raster.fill(Qt::transparent);
-        {
-            QPainter g(&raster);
-            DrawLayers(layers, g, whole);
-        }
-        opaque = AllOpaque(raster);
-    } else {
-        uchar* bits = raster.bits();  // detached here, once, not in the threads
-        std::vector<std::thread> threads;
-        std::vector<char> opaqueBand(static_cast<std::size_t>(bands), 0);
-        for (int b = 0; b < bands; ++b) {
-            const int top = raster.height() * b / bands, bottom = raster.height() * (b + 1) / bands;
-            threads.emplace_back([&raster, &opaqueBand, &layers, bits, whole, b, top, bottom] {
-                QImage band(bits + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
-                            raster.bytesPerLine(), raster.format());
-                band.fill(Qt::transparent);
-                {
-                    QPainter g(&band);
-                    g.translate(0, -top);
-                    DrawLayers(layers, g, whole);
-                }
-                opaqueBand[static_cast<std::size_t>(b)] = AllOpaque(band);
-            });
-        }
-        for (std::thread& t : threads) t.join();
-        for (char o : opaqueBand) opaque = opaque && o;
-    }
-    if (opaque) raster.reinterpretAsFormat(QImage::Format_RGB32);
-}
-
-void Rasterise(const QString& name, QImage& raster) { Rasterise({{name, std::nullopt}}, raster); }
-
-// A raster being drawn on a thread of its own, for PictureAt to take.
-struct Pending {
+// A raster and what it shows: one picture, or a base with an inlay drawn
+// inside `where` (in the raster's pixels).
+struct Wanted {
+    QString base;
+    QString inlay;  // empty: the base alone
+    QRegion where;
     QSize size;
-    QImage raster;
-    bool drawn = false;  // false: the picture has no vector source
-    std::thread thread;
-    ~Pending() {
-        if (thread.joinable()) thread.join();
-    }
+    bool operator==(const Wanted&) const = default;
 };
 
-std::map<QString, std::unique_ptr<Pending>>& PendingRasters() {
-    static std::map<QString, std::unique_ptr<Pending>> pending;
-    return pending;
+// A raster being drawn by the pool. Vector pictures are drawn in bands by
+// several threads at once (each clearing and checking its own band): at
+// full scale a keyboard is two million pixels of gradients and outlines.
+// The last band to end completes the raster.
+struct Job {
+    static constexpr int kBands = 4;
+    explicit Job(const Wanted& w) : wanted(w), raster(w.size, QImage::Format_ARGB32_Premultiplied) {}
+    const Wanted wanted;
+    // Its vector sources, found once before the bands start.
+    const VectorPicture* base = nullptr;
+    const VectorPicture* inlay = nullptr;
+    QImage raster;
+    std::atomic<bool> cancelled{false};  // set when nobody wants it any more
+    std::atomic<int> bandsLeft{kBands};
+    std::array<std::atomic<bool>, kBands> opaqueBand{};
+    bool drawn = false;  // false: not every picture has a vector source
+    std::atomic<bool> done{false};
+    // GUI thread only: a stand-in was shown meanwhile, and what to call
+    // once the raster takes its place.
+    bool standInShown = false;
+    std::function<void()> whenDrawn;
+};
+
+// Every raster of the face, the work on its way and the threads doing it,
+// in one object: its end cancels the work and waits for the threads
+// before anything they use goes.
+class Store {
+public:
+    Store();
+    ~Store() { Finish(); }
+
+    const VectorPicture* Vector(const QString& name);  // any thread
+    const QImage& At(const Wanted& w, bool standIn);
+    void Soon(const Wanted& w, std::function<void()> whenDrawn);
+    void Release(const QString& name);
+    QStringList Held() const;
+    QStringList Pending() const;
+    void Prepare(const QStringList& names);
+    void Finish();
+    void Draw(const QString& name, QPainter& g, const QRectF& target, const std::atomic<bool>* stop);
+
+private:
+    struct Kept {
+        QImage raster;
+        Wanted wanted;
+        bool standIn = false;  // another size stretched while the real one is drawn
+    };
+    struct Recorded {
+        std::once_flag once;
+        std::unique_ptr<VectorPicture> picture;
+    };
+    static QString NameOf(const Wanted& w) { return w.inlay.isEmpty() ? w.base : InlaidName(w.base, w.inlay); }
+    // Finds the job's vector sources; false unless every picture has one.
+    bool FindVectors(Job& job) {
+        job.base = Vector(job.wanted.base);
+        job.inlay = job.wanted.inlay.isEmpty() ? nullptr : Vector(job.wanted.inlay);
+        return job.base && (job.wanted.inlay.isEmpty() || job.inlay);
+    }
+    bool DrawRows(Job& job, int top, int bottom, const std::atomic<bool>* stop);
+    void RunBand(const std::shared_ptr<Job>& job, int band);
+    void Start(const std::shared_ptr<Job>& job, bool fromHere);
+    void Drawn(const QString& name, const std::shared_ptr<Job>& job);
+    QImage Take(Job& job);
+    void Cancel(const QString& name);
+
+    std::mutex recordedLock_;
+    std::map<QString, Recorded> recorded_;  // its elements never move
+    std::map<QString, Kept> held_;                       // GUI thread only
+    std::map<QString, std::shared_ptr<Job>> pending_;    // GUI thread only
+    bool prepared_ = false;
+    std::atomic<bool> stopPreparing_{false};
+    QObject gui_;  // lives on the GUI thread: finished rasters are handed over there
+    QThreadPool pool_;  // last: its threads end before the rest goes
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
 }
 
-// The raster on its way for that name, waited for and taken; a null image
-// when none is, or it has another size.
-QImage TakePending(const QString& name, QSize size) {
-    auto& pending = PendingRasters();
-    const auto it = pending.find(name);
-    if (it == pending.end()) return {};
-    Pending& p = *it->second;
-    if (p.thread.joinable()) p.thread.join();
-    QImage raster = p.drawn && p.size == size ? std::move(p.raster) : QImage();
-    pending.erase(it);
-    return raster;
+Store::Store() {
+    AssertGuiThread();
+    // Threads without work end after a while and give their memory back;
+    // until then they wait without waking.
+    pool_.setExpiryTimeout(500);
+    // The bands of one raster, and the start-up's reading of the sources
+    // beside them.
+    pool_.setMaxThreadCount(Job::kBands + 1);
+    // The threads draw with the application's fonts: they are done when
+    // the application object goes, first thing, fonts still there.
+    qAddPostRoutine([] { TheStore().Finish(); });
+}
+
+// The vector source of a picture, recorded once; none for a picture
+// without one. The threads record some while the GUI thread may record
+// others, so each is recorded under its own once-flag.
+const VectorPicture* Store::Vector(const QString& name) {
+    Recorded* r = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(recordedLock_);
+        r = &recorded_[name];
+    }
+    std::call_once(r->once, [r, &name] {
+        QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
+        if (svg.isValid()) r->picture = std::make_unique<VectorPicture>(svg);
+    });
+    return r->picture.get();
+}
+
+void Store::Draw(const QString& name, QPainter& g, const QRectF& target, const std::atomic<bool>* stop) {
+    if (const VectorPicture* vector = Vector(name)) {
+        vector->Draw(g, target, stop);
+        return;
+    }
+    const QImage& full = Picture(name);
+    if (full.isNull()) return;
+    g.save();
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(target, full, QRectF(full.rect()));
+    g.restore();
+}
+
+// Clears rows [top, bottom) of the raster and draws the pictures over
+// them; whether all of them came out opaque.
+bool Store::DrawRows(Job& job, int top, int bottom, const std::atomic<bool>* stop) {
+    QImage& raster = job.raster;
+    QImage part(raster.bits() + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
+                raster.bytesPerLine(), raster.format());
+    part.fill(Qt::transparent);
+    {
+        QPainter g(&part);
+        g.translate(0, -top);
+        const QRectF whole(QPointF(0, 0), QSizeF(raster.size()));
+        auto draw = [&](const VectorPicture* vector, const QString& name) {
+            if (vector)
+                vector->Draw(g, whole, stop);
+            else
+                Draw(name, g, whole, stop);
+        };
+        draw(job.base, job.wanted.base);
+        if (!job.wanted.inlay.isEmpty()) {
+            g.setClipRegion(job.wanted.where);
+            draw(job.inlay, job.wanted.inlay);
+        }
+    }
+    return AllOpaque(part);
+}
+
+// One band on the pool. The band that ends last completes the raster: an
+// opaque one is marked so, and copying it is then a plain copy of its
+// pixels, much cheaper than blending it over what lies below.
+void Store::RunBand(const std::shared_ptr<Job>& job, int band) {
+    const int h = job->raster.height();
+    if (!job->cancelled)
+        job->opaqueBand[static_cast<std::size_t>(band)] =
+            DrawRows(*job, h * band / Job::kBands, h * (band + 1) / Job::kBands, &job->cancelled);
+    if (job->bandsLeft.fetch_sub(1) != 1) return;
+    bool opaque = true;
+    for (const auto& o : job->opaqueBand) opaque = opaque && o;
+    if (opaque) job->raster.reinterpretAsFormat(QImage::Format_RGB32);
+    job->drawn = !job->cancelled;
+    job->done = true;
+    job->done.notify_all();
+    if (!job->cancelled)
+        QMetaObject::invokeMethod(&gui_, [this, job] { Drawn(NameOf(job->wanted), job); }, Qt::QueuedConnection);
+}
+
+// Starts the bands on the pool; `fromHere`: this thread draws one of them
+// itself (and the sources are known to be vectors).
+void Store::Start(const std::shared_ptr<Job>& job, bool fromHere) {
+    auto bands = [this, job](int first) {
+        for (int b = first; b < Job::kBands; ++b) pool_.start([this, job, b] { RunBand(job, b); });
+    };
+    if (fromHere) {
+        bands(1);
+        RunBand(job, 0);
+        return;
+    }
+    // The sources are recorded on the pool, not on the GUI thread; pictures
+    // without a vector source are drawn by the GUI thread only.
+    pool_.start([this, job, bands] {
+        if (!job->cancelled && FindVectors(*job)) {
+            bands(1);
+            RunBand(job, 0);
+            return;
+        }
+        job->done = true;
+        job->done.notify_all();
+    });
+}
+
+// A raster of the pool is done: it takes the place of what is held, if it
+// is still wanted, and the face repaints over the stand-in it showed.
+void Store::Drawn(const QString& name, const std::shared_ptr<Job>& job) {
+    const auto it = pending_.find(name);
+    if (it == pending_.end() || it->second != job) return;
+    pending_.erase(it);
+    if (!job->drawn) return;
+    const bool shown = job->standInShown;
+    const std::function<void()> whenDrawn = std::move(job->whenDrawn);
+    held_[name] = {Take(*job), job->wanted, false};
+    if (shown && whenDrawn) whenDrawn();
+}
+
+// The raster of a finished job.
+QImage Store::Take(Job& job) { return job.drawn ? std::move(job.raster) : QImage(); }
+
+// Work for a raster nobody wants any more: it stops at its next path and
+// is not waited for.
+void Store::Cancel(const QString& name) {
+    const auto it = pending_.find(name);
+    if (it == pending_.end()) return;
+    it->second->cancelled = true;
+    pending_.erase(it);
+}
+
+const QImage& Store::At(const Wanted& w, bool standIn) {
+    AssertGuiThread();
+    static const QImage none;
+    if (w.size.isEmpty()) return none;
+    const QString name = NameOf(w);
+    Kept& held = held_[name];
+    if (const auto it = pending_.find(name); it != pending_.end()) {
+        const std::shared_ptr<Job> job = it->second;
+        if (!(job->wanted == w)) {
+            Cancel(name);
+        } else if (job->done) {
+            pending_.erase(it);
+            if (job->drawn) held = {Take(*job), w, false};
+        } else if (standIn && !held.raster.isNull()) {
+            if (held.raster.size() != w.size) {
+                held.raster = held.raster.scaled(w.size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                held.standIn = true;
+            }
+            job->standInShown = true;
+            return held.raster;
+        } else {
+            job->done.wait(false);  // the picture wanted now: nothing to show meanwhile
+            pending_.erase(it);
+            if (job->drawn) held = {Take(*job), w, false};
+        }
+    }
+    if (held.raster.isNull() || held.standIn || !(held.wanted == w)) {
+        // Drawn now, with the pool's help for the bands of a large one.
+        auto job = std::make_shared<Job>(w);
+        if (FindVectors(*job) && w.size.height() >= 256) {
+            Start(job, true);
+            job->done.wait(false);
+        } else if (DrawRows(*job, 0, w.size.height(), nullptr)) {
+            job->raster.reinterpretAsFormat(QImage::Format_RGB32);
+        }
+        held = {std::move(job->raster), w, false};
+    }
+    return held.raster;
+}
+
+void Store::Soon(const Wanted& w, std::function<void()> whenDrawn) {
+    AssertGuiThread();
+    if (w.size.isEmpty()) return;
+    const QString name = NameOf(w);
+    if (const auto h = held_.find(name); h != held_.end() && h->second.wanted == w && !h->second.standIn) return;
+    if (const auto it = pending_.find(name); it != pending_.end()) {
+        if (it->second->wanted == w) return;
+        Cancel(name);
+    }
+    auto job = std::make_shared<Job>(w);
+    job->whenDrawn = std::move(whenDrawn);
+    pending_.emplace(name, job);
+    Start(job, false);
+}
+
+void Store::Release(const QString& name) {
+    AssertGuiThread();
+    Cancel(name);
+    held_.erase(name);
+}
+
+QStringList Store::Held() const {
+    QStringList names;
+    for (const auto& [name, held] : held_)
+        if (!held.raster.isNull()) names.append(name);
+    return names;
+}
+
+QStringList Store::Pending() const {
+    QStringList names;
+    for (const auto& [name, job] : pending_) names.append(name);
+    return names;
+}
+
+void Store::Prepare(const QStringList& names) {
+    AssertGuiThread();
+    if (prepared_) return;  // once per run
+    prepared_ = true;
+    pool_.start([this, names] {
+        for (const QString& name : names) {
+            if (stopPreparing_) return;
+            Vector(name);
+        }
+    });
+}
+
+void Store::Finish() {
+    for (auto& [name, job] : pending_) job->cancelled = true;
+    pending_.clear();
+    stopPreparing_ = true;
+    pool_.waitForDone();
+    stopPreparing_ = false;
 }
 }  // namespace
 
-const QImage& PictureAt(const QString& name, QSize size) {
-    static const QImage none;
-    if (size.isEmpty()) return none;
-    QImage& raster = Rasters()[name];
-    if (raster.size() != size) {
-        raster = TakePending(name, size);
-        if (raster.isNull()) {
-            raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            Rasterise(name, raster);
+const QImage& Picture(const QString& name) {
+    AssertGuiThread();
+    static std::map<QString, QImage> held;
+    QImage& picture = held[name];
+    if (picture.isNull()) {
+        if (const VectorPicture* vector = TheStore().Vector(name)) {
+            picture = QImage(vector->Size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter g(&picture);
+            vector->Draw(g, QRectF(QPointF(0, 0), QSizeF(vector->Size())));
+        } else {
+            picture = QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
         }
-    } else {
-        TakePending(name, QSize());  // one for another size is not wanted now
     }
-    return raster;
+    return picture;
 }
 
+void Draw(const QString& name, QPainter& g, const QRectF& target) { TheStore().Draw(name, g, target, nullptr); }
+
+const QImage& PictureAt(const QString& name, QSize size) { return TheStore().At({name, {}, {}, size}, false); }
+
 const QImage& InlaidAt(const QString& base, const QString& inlay, const QRegion& where, QSize size) {
-    static const QImage none;
-    if (size.isEmpty()) return none;
-    const QString name = InlaidName(base, inlay);
-    static std::map<QString, QRegion> drawnWhere;
-    QImage& raster = Rasters()[name];
-    QRegion& drawn = drawnWhere[name];
-    if (raster.size() != size || drawn != where) {
-        raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        Rasterise({{base, std::nullopt}, {inlay, where}}, raster);
-        drawn = where;
-    }
-    return raster;
+    return TheStore().At({base, inlay, where, size}, false);
+}
+
+const QImage& ShownAt(const QString& name, QSize size) { return TheStore().At({name, {}, {}, size}, true); }
+
+const QImage& InlaidShownAt(const QString& base, const QString& inlay, const QRegion& where, QSize size) {
+    return TheStore().At({base, inlay, where, size}, true);
 }
 
 QString InlaidName(const QString& base, const QString& inlay) { return base + QLatin1Char('+') + inlay; }
 
-void PictureSoon(const QString& name, QSize size) {
-    if (size.isEmpty()) return;
-    if (const auto held = Rasters().find(name); held != Rasters().end() && held->second.size() == size) return;
-    auto& pending = PendingRasters();
-    if (const auto it = pending.find(name); it != pending.end()) {
-        if (it->second->size == size) return;
-        TakePending(name, QSize());
-    }
-    FinishAtTheEnd();
-    auto p = std::make_unique<Pending>();
-    p->size = size;
-    Pending* at = p.get();
-    // Pictures without a vector source are loaded by the main thread only.
-    p->thread = std::thread([at, name] {
-        if (!Vector(name)) return;
-        at->raster = QImage(at->size, QImage::Format_ARGB32_Premultiplied);
-        Rasterise(name, at->raster);
-        at->drawn = true;
-    });
-    pending.emplace(name, std::move(p));
+void PictureSoon(const QString& name, QSize size, std::function<void()> whenDrawn) {
+    TheStore().Soon({name, {}, {}, size}, std::move(whenDrawn));
 }
 
-void ReleaseRaster(const QString& name) {
-    TakePending(name, QSize());
-    Rasters().erase(name);
+void InlaidSoon(const QString& base, const QString& inlay, const QRegion& where, QSize size,
+                std::function<void()> whenDrawn) {
+    TheStore().Soon({base, inlay, where, size}, std::move(whenDrawn));
 }
 
-QStringList HeldRasters() {
-    QStringList names;
-    for (const auto& [name, raster] : Rasters()) names.append(name);
-    return names;
-}
+void ReleaseRaster(const QString& name) { TheStore().Release(name); }
 
-void Prepare(const QStringList& names) {
-    if (preparing.started) return;  // once per run
-    preparing.started = true;
-    preparing.thread = std::thread([names] {
-        for (const QString& name : names) Vector(name);
-    });
-    FinishAtTheEnd();
-}
+QStringList HeldRasters() { return TheStore().Held(); }
 
-void FinishPreparing() {
-    preparing.Finish();
-    while (!PendingRasters().empty()) TakePending(PendingRasters().begin()->first, QSize());
-}
+QStringList PendingRasters() { return TheStore().Pending(); }
+
+void Prepare(const QStringList& names) { TheStore().Prepare(names); }
+
+void FinishPreparing() { TheStore().Finish(); }
 
 #define QX9_PICTURE(name) \
     const QImage& name() { return Picture(QStringLiteral(#name)); }

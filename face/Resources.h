@@ -2,7 +2,10 @@
 // The pictures and sounds the desktop draws and plays, each reached through
 // an accessor named after it. A picture accessor loads on first use and
 // keeps the picture for the rest of the run, trying again on a later call
-// while loading fails; a sound accessor makes one attempt per run.
+// while loading fails; a sound accessor makes one attempt per run. The
+// rasters drawn from the pictures at the face's sizes are kept only while
+// they are wanted (below).
+#include <functional>
 #include <string>
 
 #include <QImage>
@@ -23,31 +26,46 @@ const QImage& Picture(const QString& name);
 // The picture of that name drawn from its source at exactly `size` (an SVG
 // is rasterised at that size, so small faces stay sharp without a large
 // picture in memory). One raster per name is held, until the picture is
-// asked for at another size or released.
+// asked for at another size or released. A raster of that size on its way
+// (PictureSoon) is waited for; one of another size is no longer wanted and
+// is given up, not waited for.
 const QImage& PictureAt(const QString& name, QSize size);
 // The picture `base` with the picture `inlay` drawn over it inside `where`
 // (in the raster's pixels), drawn at exactly `size`; held like PictureAt's
 // rasters, under the name "base+inlay", and drawn again when `where`
 // changes.
 const QImage& InlaidAt(const QString& base, const QString& inlay, const QRegion& where, QSize size);
+// As PictureAt and InlaidAt, for a face that paints at once: while the
+// raster of that size is still being drawn, the raster held for another
+// size, stretched to `size`, stands in for it, and the `whenDrawn` given to
+// PictureSoon is called once the real one takes its place.
+const QImage& ShownAt(const QString& name, QSize size);
+const QImage& InlaidShownAt(const QString& base, const QString& inlay, const QRegion& where, QSize size);
 // The name InlaidAt holds that raster under.
 QString InlaidName(const QString& base, const QString& inlay);
 // Draws the picture of that name from its source into `target` of the
 // painter (an SVG as vectors, else the loaded picture scaled smoothly).
 void Draw(const QString& name, QPainter& g, const QRectF& target);
-// Starts drawing the picture of that name at `size` on threads of its own,
-// unless a raster of that size is held or on its way; PictureAt takes it,
-// waiting while it is not done. The face asks for its keyboard so when the
-// scale changes, and draws its other parts meanwhile.
-void PictureSoon(const QString& name, QSize size);
-// Lets go of the raster that PictureAt holds for that name.
+// Starts drawing the picture of that name at `size` on the pictures'
+// threads, unless a raster of that size is held or on its way; one on its
+// way for another size is given up. PictureAt takes it. `whenDrawn` is
+// called on this thread if a stand-in was shown meanwhile (ShownAt). The
+// face asks for its keyboard so when the scale changes, and draws its
+// other parts meanwhile.
+void PictureSoon(const QString& name, QSize size, std::function<void()> whenDrawn = {});
+// The same for InlaidAt's raster.
+void InlaidSoon(const QString& base, const QString& inlay, const QRegion& where, QSize size,
+                std::function<void()> whenDrawn = {});
+// Lets go of the raster held for that name, and gives up the one on its way.
 void ReleaseRaster(const QString& name);
-// The names whose rasters PictureAt holds now.
+// The names whose rasters are held now, and those on their way.
 QStringList HeldRasters();
-// Reads the vector sources of these pictures on a thread of its own, while
-// the program starts, so that the first paint finds them ready.
+QStringList PendingRasters();
+// Reads the vector sources of these pictures on the pictures' threads,
+// while the program starts, so that the first paint finds them ready.
 void Prepare(const QStringList& names);
-// Waits until Prepare and every PictureSoon are done. The face calls it
+// Gives up the rasters on their way and waits for the pictures' threads to
+// end (those work only between paths, so this is short). The face calls it
 // when it goes, and so does the end of the application object: the
 // threads draw with its fonts.
 void FinishPreparing();

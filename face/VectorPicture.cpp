@@ -4,7 +4,6 @@
 #include <mutex>
 #include <unordered_map>
 
-#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QSvgRenderer>
@@ -29,8 +28,10 @@ QPainterPath Shared(const QPainterPath& path) {
         for (std::size_t part : {std::hash<double>{}(e.x), std::hash<double>{}(e.y), std::size_t(e.type)})
             hash = hash * 1000003u ^ part;
     }
-    static std::mutex lock;  // the start-up records on a thread of its own
-    static std::unordered_multimap<std::size_t, QPainterPath> held;
+    static std::mutex lock;  // pictures are recorded on the pictures' threads too
+    // Never destroyed: a thread may still be recording while the program's
+    // statics go.
+    static auto& held = *new std::unordered_multimap<std::size_t, QPainterPath>;
     const std::lock_guard<std::mutex> guard(lock);
     const auto [first, last] = held.equal_range(hash);
     for (auto it = first; it != last; ++it)
@@ -129,7 +130,7 @@ QPainterPath Detached(const QPainterPath& path) {
 }
 }  // namespace
 
-void VectorPicture::Draw(QPainter& g, const QRectF& target) const {
+void VectorPicture::Draw(QPainter& g, const QRectF& target, const std::atomic<bool>* stop) const {
     if (size_.isEmpty()) return;
     g.save();
     const QTransform base = g.worldTransform();
@@ -137,6 +138,7 @@ void VectorPicture::Draw(QPainter& g, const QRectF& target) const {
                           target.y());
     const qreal opacity = g.opacity();
     for (const Item& item : items_) {
+        if (stop && stop->load(std::memory_order_relaxed)) break;
         g.setRenderHint(QPainter::Antialiasing, item.hints.testFlag(QPainter::Antialiasing));
         g.setWorldTransform(item.transform * onto * base);
         g.setOpacity(opacity * item.opacity);

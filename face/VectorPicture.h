@@ -4,6 +4,7 @@
 // at the new size, which is most of the time it takes; the keyboard
 // pictures hold a hundred texts and are drawn again at each new scale.
 // Drawing the recorded paths gives the same picture in a fraction of it.
+#include <atomic>
 #include <vector>
 
 #include <QBrush>
@@ -23,7 +24,9 @@ public:
     // Draws the picture stretched over `target` (in the painter's current
     // coordinates, under its clip). Several threads may draw it at once,
     // each with its own painter: drawing only reads the recorded paths.
-    void Draw(QPainter& g, const QRectF& target) const;
+    // Once `stop` is set, drawing ends before the next path: a picture
+    // nobody wants any more takes no longer than one path to give up.
+    void Draw(QPainter& g, const QRectF& target, const std::atomic<bool>* stop = nullptr) const;
     // Its own size, in whole pixels.
     QSize Size() const { return size_.toSize(); }
 

@@ -1,13 +1,20 @@
 // The face's speed, offscreen: a key press and release (digit and +) with
-// the painting they cause, a rescale by one View step, and the first frame
-// of a new face. Run: QT_QPA_PLATFORM=offscreen build/qx9facebench
+// the painting they cause, a rescale by one View step, a resize drag, and
+// the first frame of a new face. Run: QT_QPA_PLATFORM=offscreen build/qx9facebench
 // (or with --grabs=FOLDER to save pictures of the face for comparing).
 // The pictures are drawn on several threads while the main thread waits, so
 // every figure is wall-clock time.
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 
 #include "dispatch/Dispatch.h"
@@ -99,6 +106,56 @@ void BM_RescaleOneStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RescaleOneStep)->Arg(25)->Arg(30)->Arg(50)->Arg(95)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The seconds this thread has run and has waited, runnable, for a
+// processor (the machine may be busy with other work).
+double RunAndQueued() {
+    std::ifstream stat("/proc/thread-self/schedstat");
+    double run = 0, queued = 0;
+    stat >> run >> queued;
+    return (run + queued) * 1e-9;
+}
+
+// A resize drag: 20 steps of 0.01 from the scale (in %), each laid out and
+// painted, as the window's resize steps are. The counters give the longest
+// step and the longest time the GUI thread was kept off the processor in a
+// step (wall time less the time it ran or waited for a processor): waits
+// for other threads, the pictures' ones above all.
+void BM_ResizeDrag(benchmark::State& state) {
+    const double from = static_cast<double>(state.range(0)) / 100.0;
+    ShownFace shown(from);
+    double longest = 0, blocked = 0;
+    for (auto _ : state) {
+        for (int step = 1; step <= 20; ++step) {
+            const double wall = Now(), ran = RunAndQueued();
+            Global_Variables::scrScale = from + 0.01 * step;
+            shown.face.resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+            shown.face.UpdateLayout();
+            shown.face.repaint();  // the frame of this step, painted now
+            const double w = Now() - wall, c = RunAndQueued() - ran;
+            longest = std::max(longest, w);
+            blocked = std::max(blocked, w - c);
+        }
+        state.PauseTiming();
+        Global_Variables::scrScale = from;  // back, with its keyboard drawn
+        shown.face.resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+        shown.face.UpdateLayout();
+        while (!Resources::PendingRasters().isEmpty()) {
+            QThread::msleep(1);
+            QCoreApplication::processEvents();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["longest_step_ms"] = longest * 1000;
+    state.counters["longest_blocked_ms"] = blocked * 1000;
+}
+BENCHMARK(BM_ResizeDrag)->Arg(25)->Arg(30)->Arg(50)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Drawing a keyboard picture at the size of a new scale (in %).
 void BM_KeyboardPicture(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(0)) / 100.0;
@@ -144,17 +201,42 @@ void SaveGrabs(const QString& folder) {
             if (look.down >= 0) shown.face.SetKeyDown(look.down, true);
             shown.face.RedrawKeyboard();
             Flush();
+            // No picture stands in for one still being drawn.
+            while (!Resources::PendingRasters().isEmpty()) {
+                QThread::msleep(1);
+                QCoreApplication::processEvents();
+            }
             shown.face.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(s).arg(QLatin1String(look.name)));
             if (look.down >= 0) shown.face.SetKeyDown(look.down, false);
         }
     }
 }
+
+// The yardstick of a key press in measure_process.py: a plain window with
+// a label where the calculator has its display (at scale 0.3), showing
+// the keys typed, BackSpace taking the last one away.
+class TypedLabel : public QWidget {
+public:
+    TypedLabel() : label_(this) { label_.setGeometry(27, 36, 348, 48); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString text = label_.text();
+        label_.setText(event->key() == Qt::Key_Backspace ? text.chopped(std::min<qsizetype>(1, text.size()))
+                                                         : text + event->text());
+    }
+
+private:
+    QLabel label_;
+};
 }  // namespace
 
 // With --grabs=FOLDER, saves the grabs instead of measuring; with
-// --bare-window=WxH, shows a plain window (bench/face/measure_process.py).
+// --bare-window=WxH or --bare-label=WxH, shows a plain window or a label
+// that shows the keys typed (bench/face/measure_process.py).
 int main(int argc, char** argv) {
-    const bool onScreen = argc > 1 && QByteArray(argv[1]).startsWith("--bare-window=");
+    const bool onScreen = argc > 1 && (QByteArray(argv[1]).startsWith("--bare-window=") ||
+                                       QByteArray(argv[1]).startsWith("--bare-label="));
     if (!onScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     for (int i = 1; i < argc; ++i) {
@@ -171,6 +253,14 @@ int main(int argc, char** argv) {
             window.resize(wh.value(0).toInt(), wh.value(1).toInt());
             window.move(window.screen()->availableGeometry().center() - window.rect().center());
             window.show();
+            return app.exec();
+        }
+        if (arg.startsWith(QLatin1String("--bare-label="))) {
+            const QStringList wh = arg.mid(13).split(QLatin1Char('x'));
+            TypedLabel label;
+            label.resize(wh.value(0).toInt(), wh.value(1).toInt());
+            label.move(label.screen()->availableGeometry().center() - label.rect().center());
+            label.show();
             return app.exec();
         }
     }

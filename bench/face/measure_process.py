@@ -10,11 +10,17 @@
   keys    key press to changed display pixels, for a digit and for +;
   quit    SIGTERM to the end of the process with a full memory (a 999-line
           program, 100 registers, five 10 x 10 matrices, written by
-          qx9panelbench --write-full-memory), the memory file written.
+          qx9panelbench --write-full-memory), the memory file written;
+  presses CPU time (all threads, by schedstat) of 300 typed keys, 1 and
+          BackSpace with 8 ms between keys (xdotool), against a bare Qt
+          label that shows the typed keys (qx9facebench --bare-label) and,
+          when it is installed, the peer free42dec; interleaved runs;
+  typed   typed key (1, then + after Return) to changed display pixels,
+          the calculator and free42dec on the screen together, interleaved.
 
-Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit]...
+Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit|presses|typed]...
 (set QX9_BARE_WINDOW to another build's qx9facebench to measure an older
-calculator against the same bare window).
+calculator against the same bare window and label).
 The display must be empty (no window manager needed) and at least
 1600 x 1200. Each run starts the program with a fresh HOME. Standard library
 only; talks to the X server through libX11 and libXtst.
@@ -277,6 +283,127 @@ def measure_quit(build, runs=7):
           f"(min {min(times):.1f}, max {max(times):.1f}, {runs} runs)")
 
 
+def cpu_ns(pid):
+    """CPU time of every thread of the process, in nanoseconds."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except OSError:
+            pass
+    return total
+
+
+def window_of(pid, timeout=10.0):
+    """The (x, y, width, height) of the largest visible window of the
+    process, which is given the keyboard focus."""
+    t0 = time.monotonic()
+    while time.monotonic() - t0 < timeout:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True).stdout.split()
+        best = None
+        for w in found:
+            g = dict(line.split("=") for line in subprocess.run(
+                ["xdotool", "getwindowgeometry", "--shell", w], capture_output=True, text=True).stdout.split())
+            r = (int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"]))
+            if r[2] > 50 and (best is None or r[2] * r[3] > best[2] * best[3]):
+                best, window = r, w
+        if best:
+            focus(window)
+            return best
+        time.sleep(0.1)
+    raise RuntimeError("no window of the peer")
+
+
+def focus(window):
+    """Gives the window the keyboard focus: with no window manager nobody
+    else does, and the toolkits take keys only in a focused window."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+
+def point_at(x, y):
+    XTST.XTestFakeMotionEvent(DPY, -1, x, y, 0)
+    X11.XFlush(DPY)
+
+
+FREE42 = "/usr/bin/free42dec"
+
+
+def typing_programs(build):
+    """The programs typed into: name, argv and where to point."""
+    progs = [("calculator", [os.path.join(build, "norvik-qx9")]),
+             ("bare Qt label", [os.environ.get("QX9_BARE_WINDOW", os.path.join(build, "qx9facebench")),
+                                "--bare-label=720x480"])]
+    if os.path.exists(FREE42):
+        progs.append(("free42", [FREE42]))
+    return progs
+
+
+def measure_presses(build, runs=5, presses=300):
+    keys = ["1", "BackSpace"] * (presses // 2)
+    cpu = {name: [] for name, _ in typing_programs(build)}
+    for _ in range(runs):
+        for name, argv in typing_programs(build):
+            proc = start(argv)
+            wx, wy, ww, wh = window_of(proc.pid)
+            time.sleep(1.5)
+            point_at(wx + ww // 2, wy + wh // 5)
+            time.sleep(0.3)
+            a = cpu_ns(proc.pid)
+            subprocess.run(["xdotool", "key", "--delay", "8"] + keys, check=True)
+            time.sleep(0.3)
+            cpu[name].append((cpu_ns(proc.pid) - a) / 1e6)
+            proc.terminate()
+            proc.wait()
+    bare = statistics.median(cpu["bare Qt label"])
+    for name, values in cpu.items():
+        m = statistics.median(values)
+        print(f"presses {name}: {presses} keys cost {m:.1f} ms CPU, {m / bare:.2f} x the bare label "
+              f"(median of {runs}, runs {' '.join(f'{v:.0f}' for v in values)})")
+
+
+def measure_typed(build, trials=36):
+    calc = start([os.path.join(build, "norvik-qx9")])
+    peer = None
+    try:
+        wait_painted(calc)
+        time.sleep(1.5)
+        x, y = find_panel()
+        s = 0.3
+        targets = {"calculator": ((x + int(90 * s), y + int(120 * s), int(1160 * s), int(160 * s)),
+                                  (x + int(1200 * s), y + int(60 * s)), calc.pid)}
+        if os.path.exists(FREE42):
+            peer = start([FREE42])
+            wx, wy, ww, wh = window_of(peer.pid)
+            time.sleep(1.5)
+            targets["free42"] = ((wx, wy, ww, wh * 2 // 5), (wx + ww // 2, wy + wh // 8), peer.pid)
+        results = {(n, k): [] for n in targets for k in ("digit", "+")}
+        for _ in range(trials):
+            for name, (region, pointer, pid) in targets.items():
+                window_of(pid)  # the keyboard focus
+                point_at(*pointer)
+                time.sleep(0.05)
+                for label, k in [("digit", "1"), (None, "Return"), ("+", "KP_Add")]:
+                    before = grab(*region)
+                    t0 = time.monotonic()
+                    key(k)
+                    while grab(*region) == before:
+                        if time.monotonic() - t0 > 2:
+                            raise RuntimeError(f"the display of {name} did not change for {k}")
+                    if label:
+                        results[(name, label)].append((time.monotonic() - t0) * 1000)
+                    time.sleep(0.05)
+        for (name, label), values in results.items():
+            print(f"typed {label} to display pixels, {name}: median {statistics.median(values):.2f} ms "
+                  f"(min {min(values):.2f}, max {max(values):.2f}, {len(values)} presses)")
+    finally:
+        if peer:
+            peer.terminate()
+            peer.wait()
+        stop(calc)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -284,7 +411,7 @@ def main():
     what = sys.argv[2:] or ["idle", "rss", "frame", "keys", "quit"]
     for w in what:
         {"idle": measure_idle, "rss": measure_rss, "frame": measure_frame, "keys": measure_keys,
-         "quit": measure_quit}[w](build)
+         "quit": measure_quit, "presses": measure_presses, "typed": measure_typed}[w](build)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QSoundEffect>
+#include <QTest>
 #include <QUrl>
 
 #include "face/FaceCanvas.h"
@@ -185,11 +186,46 @@ TEST(Resources, PicturesDrawnAheadAreThoseDrawnOnDemand) {
     Resources::PictureSoon(name, QSize(500, 200));  // takes the place of the first
     EXPECT_EQ(Resources::PictureAt(name, QSize(600, 240)).size(), QSize(600, 240));
     Resources::PictureSoon(name, QSize(300, 120));
-    Resources::ReleaseRaster(name);  // waits for it and lets it go
+    Resources::ReleaseRaster(name);  // gives it up
     EXPECT_FALSE(Resources::HeldRasters().contains(name));
+    EXPECT_FALSE(Resources::PendingRasters().contains(name));
     Resources::PictureSoon(QStringLiteral("NoSuchPicture"), QSize(4, 4));
     EXPECT_EQ(qAlpha(Resources::PictureAt(QStringLiteral("NoSuchPicture"), QSize(4, 4)).pixel(1, 1)), 0);
     Resources::FinishPreparing();
+    // Work given up never comes back as a held raster, even once its
+    // threads have ended and the event loop has run.
+    Resources::PictureSoon(name, QSize(640, 256));
+    Resources::PictureSoon(name, QSize(650, 260));
+    Resources::ReleaseRaster(name);
+    Resources::FinishPreparing();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Resources::HeldRasters().contains(name));
+}
+
+// A face that paints at once is never kept waiting for a new size: the
+// raster of the last size, stretched, stands in, and whoever asked is told
+// when the real one has taken its place. Then it is the one drawn on demand.
+TEST(Resources, AStandInIsShownUntilTheNewSizeIsDrawn) {
+    const QString name = QStringLiteral("KxUxN");
+    const QSize last(720, 288), next(840, 336);
+    const QImage expected = Resources::PictureAt(name, next).copy();
+    Resources::ReleaseRaster(name);
+    Resources::PictureAt(name, last);
+    int told = 0;
+    Resources::PictureSoon(name, next, [&told] { ++told; });
+    const QImage first = Resources::ShownAt(name, next).copy();
+    EXPECT_EQ(first.size(), next);
+    QTRY_VERIFY(Resources::PendingRasters().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Resources::ShownAt(name, next), expected);
+    EXPECT_EQ(Resources::PictureAt(name, next), expected);
+    // Told once if a stand-in was shown (unless the real one was done in time).
+    EXPECT_EQ(told, first == expected ? told : 1);
+    EXPECT_LE(told, 1);
+    // Without a raster on its way there is nothing to stand in: drawn now.
+    EXPECT_EQ(Resources::ShownAt(name, QSize(600, 240)).size(), QSize(600, 240));
+    EXPECT_TRUE(Resources::PendingRasters().isEmpty());
+    Resources::ReleaseRaster(name);
 }
 
 TEST(Resources, SoundsAreOpenedOnceAndUnknownOnesAreNone) {

@@ -61,6 +61,7 @@ TEST_F(KeysTest, AKeyShowsItsPartOfTheKeyboardPicture) {
     // shows it is drawn into a small control.
     Global_Variables::scrScale = 0.25;
     calc->UpdateLayout();
+    QTRY_VERIFY(Resources::PendingRasters().isEmpty());  // the keyboard for the new scale is drawn
     EXPECT_EQ(zero.size(), QSize(46, 35));
     const QImage small = PaintKey(zero, 46, 35);
     const QImage under = Resources::PictureAt(QStringLiteral("KxNxN"), calc->kbdNormal()->size()).copy(zero.x(), zero.y() - calc->kbdNormal()->y(), 46, 35);
@@ -166,6 +167,7 @@ TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
     calc->resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
     calc->UpdateLayout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.get()));
+    calc->UpdateDisplay();  // the display colour of the calculator, as at start
     QCoreApplication::processEvents();
     KbdKeyMaster* seven = calc->Key(7);
     PaintRecorder recorder(calc.get());
@@ -176,9 +178,11 @@ TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
         if (i != 7) {
             EXPECT_FALSE(recorder.painted.count(calc->Key(i))) << "key " << i;
         }
-    // The keyboard below the key is painted where the key lies only.
-    const QRect under = seven->geometry().translated(-calc->kbdNormal()->pos());
-    EXPECT_TRUE(QRegion(under).contains(recorder.painted[calc->kbdNormal()].boundingRect()));
+    // The key is opaque: nothing below it is painted, and of the top band
+    // only the display, for the new line.
+    EXPECT_FALSE(recorder.painted.count(calc->kbdNormal()));
+    EXPECT_FALSE(recorder.painted.count(calc->backFrame()));
+    EXPECT_TRUE(recorder.painted.count(calc->Display()));
 
     // f lights its labels: now the whole keyboard is painted again.
     recorder.painted.clear();
@@ -216,6 +220,33 @@ TEST_F(MouseKeysTest, WithGPendingKeysShowTheGFaceOverThePlainBackdrop) {
         EXPECT_EQ(differing, 0) << scale;
         Click(34);  // g again: nothing pending
     }
+}
+
+// A new scale while g is pending draws the keyboard with the g faces ahead,
+// on the pictures' threads, as it does the plain one; the keyboard is
+// painted again once it is there.
+TEST_F(MouseKeysTest, WithGPendingANewScaleDrawsTheGKeyboardAhead) {
+    calc->UpdateLayout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.get()));
+    Click(34);
+    ASSERT_EQ(KeyboardPictures::KeyFaceName(), QStringLiteral("KxNxG"));
+    calc->repaint();
+    for (double scale : {0.35, 0.45}) {
+        Global_Variables::scrScale = scale;
+        calc->resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+        calc->UpdateLayout();
+        const QString inlaid = Resources::InlaidName(QStringLiteral("KxNxN"), QStringLiteral("KxNxG"));
+        EXPECT_EQ(Resources::PendingRasters(), QStringList{inlaid}) << scale;
+        const QSize size = calc->kbdNormal()->size();
+        QTRY_VERIFY(Resources::PendingRasters().isEmpty());
+        QTRY_COMPARE(KeyboardPictures::Shown(size).size(), size);
+        QRegion keys;
+        for (int i = 0; i < CalcContainer::kKeys; ++i) keys += QRect(calc->Key(i)->onKeyboard, calc->Key(i)->size());
+        const QImage shown = KeyboardPictures::Shown(size).copy();
+        Resources::ReleaseRaster(inlaid);
+        EXPECT_EQ(shown, Resources::InlaidAt(QStringLiteral("KxNxN"), QStringLiteral("KxNxG"), keys, size)) << scale;
+    }
+    Click(34);
 }
 
 TEST_F(MouseKeysTest, OnlyTheKeyboardsShownAreKept) {
