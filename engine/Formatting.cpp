@@ -69,13 +69,22 @@ NumberFormat CurrentFormat() {
             Settings_Vars::nDigits};
 }
 
+namespace {
+// Only numbers close to 10^100 need their digits to tell whether they
+// overflow.
+bool nearE100(double a) { return a >= 9.99e99; }  // false for NaN
+}  // namespace
+
 bool Overflows(double x, const NumberFormat& f) {
     const double a = std::fabs(x);
-    // Only numbers close to 10^100 need their digits to tell.
-    if (!(a >= 9.99e99)) return false;  // NaN included
-    if (a >= 1e100) return true;        // an infinity included
+    if (!nearE100(a)) return false;
+    if (a >= 1e100) return true;  // an infinity included
     return displayExponent(a, f) > 99;
 }
+
+// The settings are gathered only for the few numbers that need them: this
+// runs for every number a program step shows.
+bool Overflows(double x) { return nearE100(std::fabs(x)) && Overflows(x, CurrentFormat()); }
 
 void NumberTextEffects(double x) {
     if (std::isnan(x)) return;
@@ -83,7 +92,9 @@ void NumberTextEffects(double x) {
         Calculator::bFlag[9] = true;
         return;
     }
-    const std::string& mode = Settings_Vars::fixMode;
+    // A view, so that each test is a compare of known length, not a strlen
+    // and a memcmp: this runs for every number a program step shows.
+    const std::string_view mode = Settings_Vars::fixMode;
     if (mode != "SCI" && mode != "ENG" && mode != "ALL" && mode != "FIX") Settings_Vars::fixMode = "FIX";
 }
 
@@ -97,9 +108,10 @@ std::string NumberText(double x, const NumberFormat& f) {
     // Below 10^-99 once rounded shows as zero; only numbers that small need
     // their digits to tell.
     if (a < 1e-98 && displayExponent(a, f) < -99) a = 0.0;
-    if (f.fixMode == "SCI") return sign + FormatSCI(a, f);
-    if (f.fixMode == "ENG") return sign + FormatENG(a, f);
-    if (f.fixMode == "ALL") return sign + FormatALL(a, f);
+    const std::string_view mode = f.fixMode;
+    if (mode == "SCI") return sign + FormatSCI(a, f);
+    if (mode == "ENG") return sign + FormatENG(a, f);
+    if (mode == "ALL") return sign + FormatALL(a, f);
     return sign + FormatFIX(a, f);
 }
 

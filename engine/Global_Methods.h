@@ -21,8 +21,10 @@ struct NumberFormat {
 NumberFormat CurrentFormat();
 
 // Whether the display calls x an overflow: its exponent, once rounded to
-// the digit budget, beyond 99 (an infinity is one by itself).
-bool Overflows(double x, const NumberFormat& f = CurrentFormat());
+// the digit budget, beyond 99 (an infinity is one by itself); under the
+// current settings, or under f.
+bool Overflows(double x);
+bool Overflows(double x, const NumberFormat& f);
 // What formatting x under the current settings decides besides its text:
 // flag 9 set on an overflow, otherwise an unknown format mended to FIX.
 void NumberTextEffects(double x);
