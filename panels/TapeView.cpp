@@ -11,19 +11,13 @@
 TapeView::TapeView(QAbstractItemModel* model, QAbstractItemDelegate* delegate, QWidget* parent)
     : QAbstractScrollArea(parent), model_(model), delegate_(delegate) {
     delegate_->setParent(this);
-    // Rows added below the ones on screen cost nothing to paint; rows added
-    // above move them all.
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
-        UpdateScrollRange();
-        const QRect from = rowRect(first);
-        viewport()->update(0, from.top(), viewport()->width(), viewport()->height() - from.top());
-    });
-    const auto allChanged = [this] {
+    const auto rowsChanged = [this] {
         UpdateScrollRange();
         viewport()->update();
     };
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, allChanged);
-    connect(model_, &QAbstractItemModel::modelReset, this, allChanged);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, rowsChanged);
 }
 
 void TapeView::setFirstColumnWidth(int width) {
@@ -49,15 +43,8 @@ int TapeView::Offset() const {
     return bar->value() * kRowHeight;
 }
 
-void TapeView::FollowScrollBar() {
-    const int offset = Offset();
-    if (offset == offset_) return;
-    viewport()->scroll(0, offset_ - offset);
-    offset_ = offset;
-}
-
 QRect TapeView::rowRect(int row) const {
-    return {0, row * kRowHeight - offset_, viewport()->width(), kRowHeight};
+    return {0, row * kRowHeight - Offset(), viewport()->width(), kRowHeight};
 }
 
 void TapeView::UpdateScrollRange() {
@@ -65,15 +52,17 @@ void TapeView::UpdateScrollRange() {
     const int fit = std::min(rows, viewport()->height() / kRowHeight);
     verticalScrollBar()->setRange(0, rows - fit);
     verticalScrollBar()->setPageStep(fit);
-    FollowScrollBar();  // the range's end may have come or gone
 }
 
 void TapeView::resizeEvent(QResizeEvent*) {
     UpdateScrollRange();
 }
 
+// A scroll marks the rows on screen for repainting rather than moving their
+// pixels: a traced program scrolls at every row, far more often than the
+// screen is repainted.
 void TapeView::scrollContentsBy(int, int) {
-    FollowScrollBar();
+    viewport()->update();
 }
 
 void TapeView::paintEvent(QPaintEvent* event) {
@@ -97,8 +86,9 @@ void TapeView::paintEvent(QPaintEvent* event) {
     option.widget = this;
 
     const QRect dirty = event->rect();
-    const int first = (offset_ + std::max(0, dirty.top())) / kRowHeight;
-    const int last = std::min(model_->rowCount() - 1, (offset_ + dirty.bottom()) / kRowHeight);
+    const int offset = Offset();
+    const int first = (offset + std::max(0, dirty.top())) / kRowHeight;
+    const int last = std::min(model_->rowCount() - 1, (offset + dirty.bottom()) / kRowHeight);
     const int widths[] = {firstColumnWidth_, std::max(0, viewport()->width() - firstColumnWidth_)};
     QPainter painter(viewport());
     for (int row = first; row <= last; ++row) {

@@ -34,12 +34,9 @@ protected:
 private:
     // How far the rows are scrolled up, in pixels.
     int Offset() const;
-    // Moves the rows on screen to where the scroll bar puts them.
-    void FollowScrollBar();
     void UpdateScrollRange();
 
     QAbstractItemModel* model_;
     QAbstractItemDelegate* delegate_;
     int firstColumnWidth_ = 0;
-    int offset_ = 0;  // Offset() as the rows on screen show it
 };
