@@ -5,10 +5,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSaveFile>
-#include <QTableView>
 
 #include "io/DataFiles.h"
 #include "engine/Calculator.h"
@@ -23,6 +21,7 @@
 #include "panels/PanelHooks.h"
 #include "panels/TapeFile.h"
 #include "panels/TapeModel.h"
+#include "panels/TapeView.h"
 
 namespace {
 constexpr int kDesignW = 250;
@@ -81,22 +80,12 @@ void TapeContainer::CreateControls() {
     lblKeystroke_ = makeLabel("lblKeystroke", "Keystroke");
     lblDisplay_ = makeLabel("lblDisplay", "Display");
 
-    lbList_ = new QTableView(this);
+    rows_ = new TapeModel(this);
+    lbList_ = new TapeView(rows_, new CellPainter(nullptr, true), this);
     lbList_->setObjectName("lbList");
-    rows_ = new TapeModel(lbList_);
-    lbList_->setModel(rows_);
-    lbList_->horizontalHeader()->hide();
-    lbList_->verticalHeader()->hide();
-    lbList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lbList_->verticalHeader()->setDefaultSectionSize(20);
-    lbList_->horizontalHeader()->setStretchLastSection(true);
-    lbList_->setShowGrid(false);
     lbList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    lbList_->setSelectionMode(QAbstractItemView::NoSelection);
-    lbList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lbList_->setFocusPolicy(Qt::NoFocus);
-    lbList_->setItemDelegate(new CellPainter(nullptr, true, lbList_));
 
     auto makeButton = [this](const char* name, const char* title, const QImage& selected, void (TapeContainer::*action)()) {
         auto* b = new buToolMaster(this);
@@ -126,7 +115,7 @@ void TapeContainer::resizeEvent(QResizeEvent*) {
     lblKeystroke_->setGeometry(5, 0, 120, 20);
     lblDisplay_->setGeometry(125, 0, 120, 20);
     lbList_->setGeometry(5, 20, w - 10, h - 70);
-    lbList_->setColumnWidth(0, static_cast<int>((w - 10) * 0.45));
+    lbList_->setFirstColumnWidth(static_cast<int>((w - 10) * 0.45));
     buPrintDsp_->setGeometry(10, h - 40, 50, 30);
     buTrace_->setGeometry(70, h - 40, 50, 30);
     buCopy_->setGeometry(w - 120, h - 40, 50, 30);
@@ -154,8 +143,7 @@ void TapeContainer::PrintKey(const std::string& keystroke, const std::string& di
     if (rowCount() >= kMaxRows) rows_->DropFirst(rowCount() - kMaxRows + kDroppedRows);
     rows_->Append(Utf8(keystroke), Utf8(display));
     fileCurrent_ = false;
-    lbList_->doItemsLayout();  // the scroll range must know the new row first
-    lbList_->scrollTo(rows_->index(rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+    lbList_->scrollToBottom();
 }
 
 void TapeContainer::ClearRows() {

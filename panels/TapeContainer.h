@@ -9,8 +9,8 @@
 
 class QFrame;
 class QLabel;
-class QTableView;
 class TapeModel;
+class TapeView;
 class buToolMaster;
 
 class TapeContainer : public QWidget, public TapeInterface {
@@ -52,7 +52,7 @@ public:
     void buCopy_MouseDown();
     void buClear_MouseDown();
 
-    QTableView* lbList() const { return lbList_; }
+    TapeView* lbList() const { return lbList_; }
     buToolMaster* buTrace() const { return buTrace_; }
 
 protected:
@@ -73,7 +73,7 @@ private:
     QLabel* lblKeystroke_ = nullptr;
     QLabel* lblDisplay_ = nullptr;
     TapeModel* rows_ = nullptr;
-    QTableView* lbList_ = nullptr;
+    TapeView* lbList_ = nullptr;
     buToolMaster* buPrintDsp_ = nullptr;
     buToolMaster* buTrace_ = nullptr;
     buToolMaster* buCopy_ = nullptr;

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Screenshots of the paper tape as a user works with it, to compare two
 builds pixel for pixel: a 60-row tape as loaded, after Print (the new row
-brought into view), Trace, three wheel steps up, a click on a row and
-Clear; then a full tape (100,000 rows) as loaded, after wheel steps down,
-and after Print on the full tape (the oldest 1,000 rows dropped, the new
-row in view).
+brought into view), Trace, three wheel steps up, a click on a row, ten
+clicks on the scroll bar's down arrow (back at the end), a click on the
+scroll bar above its handle (a page up) and Clear; then a full tape
+(100,000 rows) as loaded, after wheel steps down, and after Print on the
+full tape (the oldest 1,000 rows dropped, the new row in view).
 
 Usage: DISPLAY=:57 bench/face/tape_screens.py BUILD_DIR OUT_DIR
 then e.g. for f in BEFORE/*.png; do compare -metric AE $f AFTER/${f##*/} null:; echo; done
@@ -21,6 +22,7 @@ from measure_tape import FULL_ROWS, settings_showing_tape, tape_text
 
 # Places on the tape panel, from its top-right corner (the window's).
 BUTTONS = {"Print": -215, "Trace": -155, "Copy": -95, "Clear": -35}
+SCROLL_BAR_X = -14
 
 
 def window_corner():
@@ -67,6 +69,12 @@ def session(build, out, settings, tape, shots):
             mp.click(right + BUTTONS[action], button_y)
         elif action == "row":
             mp.click(*list_at)
+        elif action == "arrow-down":
+            for _ in range(10):
+                mp.click(right + SCROLL_BAR_X, bottom - 59)
+                time.sleep(0.2)
+        elif action == "page-up":
+            mp.click(right + SCROLL_BAR_X, list_at[1])
         elif action:
             wheel(*list_at, *action)
         shoot(out, name)
@@ -84,7 +92,8 @@ def main():
     small = "".join(f"{k}\t{d}\n" for _ in range(15) for k, d in rows).encode()
     session(build, out, settings, small,
             [("1-loaded", None), ("2-print", "Print"), ("3-trace", "Trace"), ("4-wheel-up", (4, 3)),
-             ("5-click-row", "row"), ("6-clear", "Clear")])
+             ("5-click-row", "row"), ("5a-arrow-down", "arrow-down"), ("5b-page-up", "page-up"),
+             ("6-clear", "Clear")])
     session(build, out, settings, tape_text(FULL_ROWS),
             [("7-full-loaded", None), ("8-full-wheel-down", (5, 10)), ("9-full-print", "Print")])
 

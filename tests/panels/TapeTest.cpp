@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTableView>
 #include <QTest>
 
 #include "engine/Calculator.h"
@@ -21,6 +21,7 @@
 #include "face/buToolMaster.h"
 #include "panels/TapeContainer.h"
 #include "panels/TapeFile.h"
+#include "panels/TapeView.h"
 #include "tests/panels/PanelFixture.h"
 
 namespace {
@@ -71,10 +72,15 @@ TEST_F(TapeTest, PrintKeyBringsTheNewRowIntoView) {
     QApplication::processEvents();
     for (int i = 0; i < 60; ++i) tapePanel.PrintKey("row", std::to_string(i));
     QApplication::processEvents();
-    QTableView* list = tapePanel.lbList();
-    const QRect last = list->visualRect(list->model()->index(59, 0));
-    EXPECT_TRUE(list->viewport()->rect().contains(last.center()));
-    EXPECT_FALSE(list->viewport()->rect().contains(list->visualRect(list->model()->index(0, 0)).center()));
+    TapeView* list = tapePanel.lbList();
+    EXPECT_TRUE(list->viewport()->rect().contains(list->rowRect(59).center()));
+    EXPECT_FALSE(list->viewport()->rect().contains(list->rowRect(0).center()));
+    // The last row rests on the bottom edge; a step up puts a whole row at the top.
+    EXPECT_EQ(list->rowRect(59).bottom(), list->viewport()->rect().bottom());
+    list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    const int top = list->verticalScrollBar()->value();
+    EXPECT_EQ(list->rowRect(top).top(), 0);
+    EXPECT_EQ(list->rowRect(top + 1).top(), TapeView::kRowHeight);
 }
 
 TEST_F(TapeTest, RowsSurviveClosingAndOpeningExactly) {
