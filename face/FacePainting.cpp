@@ -5,6 +5,7 @@
 // scale, the digit count or the picture itself changes.
 #include <cmath>
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "engine/Global_Variables.h"
@@ -15,6 +16,27 @@
 #include "face/Resources.h"
 
 namespace {
+// Paints into the part of the canvas being painted one rectangle at a
+// time. Over a clip of many rectangles (a canvas less the opaque children
+// on it, such as the keyboard less its keys) Qt blends span by span and
+// hands the spans to its own threads while this thread waits for them;
+// within one rectangle it copies or fills the lines itself. The pixels are
+// the same either way.
+template <typename PaintFn>
+void PaintByRects(QPainter& g, PaintFn paint) {
+    const QRegion painted = g.paintEngine()->systemClip();
+    if (painted.rectCount() <= 1) {
+        paint();
+        return;
+    }
+    const QTransform toCanvas = g.deviceTransform().inverted();  // the clip is in the device's pixels
+    for (const QRect& r : painted) {
+        g.setClipRect(toCanvas.mapRect(r));
+        paint();
+    }
+    g.setClipping(false);
+}
+
 QColor DisplayColour() { return QColor::fromRgb(Global_Variables::colorDsp & 0xFFFFFFu); }
 
 // The frame composed for n digits at the band's size: the window strip
@@ -53,13 +75,13 @@ QImage ComposeFrame(std::int64_t n, QSize size) {
 void CalcContainer::backFrame_Paint(QPainter& g) {
     const int W = backFrame_->width(), H = backFrame_->height();
     const std::int64_t n = Settings_Vars::nDigits;
-    g.fillRect(QRect(0, 0, W, H), DisplayColour());
+    PaintByRects(g, [&] { g.fillRect(QRect(0, 0, W, H), DisplayColour()); });
     frameColour_ = Global_Variables::colorDsp;
     if (frameDigits_ != n || frame_.size() != QSize(W, H)) {
         frame_ = ComposeFrame(n, QSize(W, H));
         frameDigits_ = n;
     }
-    g.drawImage(0, 0, frame_);
+    PaintByRects(g, [&] { g.drawImage(0, 0, frame_); });
     Display_->resize(Scaled(n * 100 + 160), Display_->height());
 }
 
@@ -88,7 +110,8 @@ void CalcContainer::kbdNormal_Paint(QPainter& g) {
     const QSize size = kbdNormal_->size();
     shownBackdrop_ = KeyboardPictures::BackdropName();
     shownKeyFace_ = KeyboardPictures::KeyFaceName();
-    g.drawImage(0, 0, KeyboardPictures::Shown(size));
+    const QImage& keyboard = KeyboardPictures::Shown(size);
+    PaintByRects(g, [&] { g.drawImage(0, 0, keyboard); });
     // A keyboard that is no longer shown gives its memory back.
     KeyboardPictures::ReleaseUnshown();
     // The keys lie above the keyboard and are painted in the same pass, as

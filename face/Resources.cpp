@@ -105,6 +105,7 @@ private:
     void RunBand(const std::shared_ptr<Job>& job, int band);
     void Start(const std::shared_ptr<Job>& job, bool fromHere);
     void Drawn(const QString& name, const std::shared_ptr<Job>& job);
+    void Settle(Kept& held, Job& job);
     QImage Take(Job& job);
     void Cancel(const QString& name);
 
@@ -240,11 +241,19 @@ void Store::Drawn(const QString& name, const std::shared_ptr<Job>& job) {
     const auto it = pending_.find(name);
     if (it == pending_.end() || it->second != job) return;
     pending_.erase(it);
-    if (!job->drawn) return;
-    const bool shown = job->standInShown;
-    const std::function<void()> whenDrawn = std::move(job->whenDrawn);
-    held_[name] = {Take(*job), job->wanted, false};
-    if (shown && whenDrawn) whenDrawn();
+    Settle(held_[name], *job);
+}
+
+// A finished job's raster takes the place of what is held. A stand-in shown
+// meanwhile is painted over, later: the raster may be taken by a paint
+// that comes after the one that showed the stand-in, even in the same pass
+// (the keys after the keyboard), and the news of the job then finds it
+// settled.
+void Store::Settle(Kept& held, Job& job) {
+    if (!job.drawn) return;
+    held = {Take(job), job.wanted, false};
+    if (job.standInShown && job.whenDrawn)
+        QMetaObject::invokeMethod(&gui_, std::move(job.whenDrawn), Qt::QueuedConnection);
 }
 
 // The raster of a finished job.
@@ -270,8 +279,8 @@ const QImage& Store::At(const Wanted& w, bool standIn) {
         if (!(job->wanted == w)) {
             Cancel(name);
         } else if (job->done) {
+            Settle(held, *job);
             pending_.erase(it);
-            if (job->drawn) held = {Take(*job), w, false};
         } else if (standIn && !held.raster.isNull()) {
             if (held.raster.size() != w.size) {
                 held.raster = held.raster.scaled(w.size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -281,8 +290,8 @@ const QImage& Store::At(const Wanted& w, bool standIn) {
             return held.raster;
         } else {
             job->done.wait(false);  // the picture wanted now: nothing to show meanwhile
+            Settle(held, *job);
             pending_.erase(it);
-            if (job->drawn) held = {Take(*job), w, false};
         }
     }
     if (held.raster.isNull() || held.standIn || !(held.wanted == w)) {

@@ -113,12 +113,18 @@ double Now() {
 }
 
 // The seconds this thread has run and has waited, runnable, for a
-// processor (the machine may be busy with other work).
+// processor (the machine may be busy with other work). The run time is the
+// thread's CPU clock: the run time in schedstat is brought up to date only
+// at the scheduler's ticks and switches, so it lags by up to a tick while
+// the thread runs. The wait for a processor is counted when the thread gets
+// one, so it is up to date whenever the thread reads it.
 double RunAndQueued() {
     std::ifstream stat("/proc/thread-self/schedstat");
     double run = 0, queued = 0;
     stat >> run >> queued;
-    return (run + queued) * 1e-9;
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9 + queued * 1e-9;
 }
 
 // A resize drag: 20 steps of 0.01 from the scale (in %), each laid out and
@@ -154,7 +160,7 @@ void BM_ResizeDrag(benchmark::State& state) {
     state.counters["longest_step_ms"] = longest * 1000;
     state.counters["longest_blocked_ms"] = blocked * 1000;
 }
-BENCHMARK(BM_ResizeDrag)->Arg(25)->Arg(30)->Arg(50)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResizeDrag)->Arg(25)->Arg(30)->Arg(50)->Arg(80)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Drawing a keyboard picture at the size of a new scale (in %).
 void BM_KeyboardPicture(benchmark::State& state) {
@@ -209,6 +215,24 @@ void SaveGrabs(const QString& folder) {
             shown.face.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(s).arg(QLatin1String(look.name)));
             if (look.down >= 0) shown.face.SetKeyDown(look.down, false);
         }
+        // The window as a resize drag to this scale leaves it, from the
+        // backing store: painted through the regions the window repaints.
+        Calculator::LastFn.clear();
+        Calculator::bUser = false;
+        Calculator::lblSeq.clear();
+        shown.face.UpdateDisplay();
+        for (int step = 5; step >= 0; --step) {
+            Global_Variables::scrScale = s - 0.01 * step;
+            shown.face.resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+            shown.face.UpdateLayout();
+            shown.face.repaint();
+        }
+        while (!Resources::PendingRasters().isEmpty()) {
+            QThread::msleep(1);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        shown.face.screen()->grabWindow(shown.face.winId()).save(QStringLiteral("%1/%2-dragged.png").arg(folder).arg(s));
     }
 }
 

@@ -1,9 +1,11 @@
 // The display line: where each glyph goes, and the picture it makes.
 #include <cstdlib>
 
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QSoundEffect>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include "face/FaceCanvas.h"
@@ -202,17 +204,25 @@ TEST(Resources, PicturesDrawnAheadAreThoseDrawnOnDemand) {
     EXPECT_FALSE(Resources::HeldRasters().contains(name));
 }
 
+// The raster of `next` as drawn on demand, after which the one of `last`
+// is held and the one of `next` is on its way, counting in `told` when it
+// takes a stand-in's place.
+QImage NewSizeOnItsWay(const QString& name, QSize last, QSize next, int& told) {
+    const QImage expected = Resources::PictureAt(name, next).copy();
+    Resources::ReleaseRaster(name);
+    Resources::PictureAt(name, last);
+    Resources::PictureSoon(name, next, [&told] { ++told; });
+    return expected;
+}
+
 // A face that paints at once is never kept waiting for a new size: the
 // raster of the last size, stretched, stands in, and whoever asked is told
 // when the real one has taken its place. Then it is the one drawn on demand.
 TEST(Resources, AStandInIsShownUntilTheNewSizeIsDrawn) {
     const QString name = QStringLiteral("KxUxN");
     const QSize last(720, 288), next(840, 336);
-    const QImage expected = Resources::PictureAt(name, next).copy();
-    Resources::ReleaseRaster(name);
-    Resources::PictureAt(name, last);
     int told = 0;
-    Resources::PictureSoon(name, next, [&told] { ++told; });
+    const QImage expected = NewSizeOnItsWay(name, last, next, told);
     const QImage first = Resources::ShownAt(name, next).copy();
     EXPECT_EQ(first.size(), next);
     QTRY_VERIFY(Resources::PendingRasters().isEmpty());
@@ -225,6 +235,25 @@ TEST(Resources, AStandInIsShownUntilTheNewSizeIsDrawn) {
     // Without a raster on its way there is nothing to stand in: drawn now.
     EXPECT_EQ(Resources::ShownAt(name, QSize(600, 240)).size(), QSize(600, 240));
     EXPECT_TRUE(Resources::PendingRasters().isEmpty());
+    Resources::ReleaseRaster(name);
+}
+
+// A stand-in that was shown is painted over even when a later paint takes
+// the real raster before the news of it arrives (the keys after the
+// keyboard, in one pass).
+TEST(Resources, AStandInIsPaintedOverWhenALaterPaintTakesTheRasterFirst) {
+    const QString name = QStringLiteral("KxUxN");
+    const QSize last(720, 288), next(840, 336);
+    int told = 0;
+    const QImage expected = NewSizeOnItsWay(name, last, next, told);
+    const bool standIn = Resources::ShownAt(name, next) != expected;
+    // Asked again, without the events that bring the news, until it is done.
+    QDeadlineTimer deadline(10000);
+    while (Resources::ShownAt(name, next) != expected && !deadline.hasExpired()) QThread::msleep(1);
+    EXPECT_EQ(Resources::ShownAt(name, next), expected);
+    QTRY_COMPARE(told, standIn ? 1 : 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, standIn ? 1 : 0);
     Resources::ReleaseRaster(name);
 }
 
