@@ -223,18 +223,12 @@ TEST_F(IntegratorTest, StopAtTheLimitsPutsTheStackAndDecimalsBack) {
     PressAKeyAtEveryYield();
     // LBL A: STO 5, 7, LBL 1, GTO 1: changes the stack, then never returns.
     EnterProgram({"42|21|11", "44|5", "7", "42|21|1", "22|1"});
-    Stk[0] = RegStruct::Real(9);
-    Stk[4] = RegStruct::Real(4);
-    Stk[3] = RegStruct::Real(3);
+    MarkTheStack();
     limits(0.0, 1.0);
     const std::int64_t decs = Settings_Vars::nDecs;
     integrate("11");
     EXPECT_EQ(errMsg, "Interrupted by a key press.");
-    EXPECT_EQ(Stk[0].re, 9);
-    EXPECT_EQ(Stk[1].re, 1);
-    EXPECT_EQ(Stk[2].re, 0);
-    EXPECT_EQ(Stk[3].re, 3);
-    EXPECT_EQ(Stk[4].re, 4);
+    ExpectTheMarkedStackWith(0, 1);
     EXPECT_EQ(Settings_Vars::nDecs, decs);
     ASSERT_FALSE(face.numbers.empty());
     EXPECT_EQ(face.numbers[0], "  RUNNIN9  ");

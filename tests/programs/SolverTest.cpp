@@ -294,19 +294,13 @@ TEST_F(SolverTest, StopBeforeTheMainLoopPutsTheStackBack) {
     stopper.face = &face;
     Global_Variables::objPlatform = &stopper;
     EnterProgram({"42|21|11", "44|5", "42|21|1", "22|1"});
-    Stk[0] = RegStruct::Real(9);
-    Stk[4] = RegStruct::Real(4);
-    Stk[3] = RegStruct::Real(3);
+    MarkTheStack();
     estimates(1, 2);
     prgLine = 0;
     solve("11");
     EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
     EXPECT_EQ(errMsg, "Interrupted by a key press.");
-    EXPECT_EQ(Stk[0].re, 9);
-    EXPECT_EQ(Stk[1].re, 2);
-    EXPECT_EQ(Stk[2].re, 1);
-    EXPECT_EQ(Stk[3].re, 3);
-    EXPECT_EQ(Stk[4].re, 4);
+    ExpectTheMarkedStackWith(1, 2);
     EXPECT_EQ(prgLine, 0);
     EXPECT_TRUE(GsbRtn.empty());
     // The running indicator was up before the first evaluation ended.
