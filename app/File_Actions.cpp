@@ -20,10 +20,8 @@ QString saveFolder() {
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-void fileError(const std::string& message) {
-    Global_Methods::RaiseError("File Error", message);
-    Global_Methods::ShowErrorMessage();
-}
+// Every fault of the file commands is shown under one title.
+void fileError(const std::string& message) { Global_Methods::ShowError("File Error", message); }
 }  // namespace
 
 std::function<QString(const FileType&)> chooseOpenFile = [](const FileType& type) {
@@ -45,7 +43,7 @@ std::optional<QJsonObject> FileLoad(const FileType& type) {
     case DataFiles::WholeRead::Read: break;
     case DataFiles::WholeRead::Unreadable: fileError("Can't read the '" + name + "' file"); return std::nullopt;
     case DataFiles::WholeRead::TooLarge:
-        fileError("The '" + name + "' file is damaged: " + DataFiles::TooLargeFault(path).toStdString() +
+        fileError("The '" + name + "' file is damaged: " + DataFiles::TooLargeFault(path, kMaxBytes).toStdString() +
                   "; nothing was loaded.");
         return std::nullopt;
     }

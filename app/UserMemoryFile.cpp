@@ -17,11 +17,6 @@ const char* const kLetters[] = {"A", "B", "C", "D", "E"};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void report(const std::string& title, const std::string& message) {
-    Global_Methods::RaiseError(title, message);
-    Global_Methods::ShowErrorMessage();
-}
-
 bool isGroup(const char* name, const QJsonValue& group, QString& fault) {
     return DataFiles::OfKind(DataFiles::Group(QLatin1String(name)), group, group.isObject(),
                              QStringLiteral("an object"), fault);
@@ -143,11 +138,11 @@ QJsonObject MemoryObject(const Groups& g) {
 
 void LoadMemoryObject(const QJsonObject& o) {
     if (o.contains(QLatin1String("ID")) && o.value(QLatin1String("ID")).toString() != QLatin1String("QX9")) {
-        report("Wrong calculator File.", "Not for QX9 calculator.");
+        Global_Methods::ShowError("Wrong calculator File.", "Not for QX9 calculator.");
         return;
     }
     if (o.contains(QLatin1String("TYPE")) && o.value(QLatin1String("TYPE")).toString() != QLatin1String("MEMORY")) {
-        report("Wrong File Type", "The File is not a Memory file..");
+        Global_Methods::ShowError("Wrong File Type", "The File is not a Memory file..");
         return;
     }
     const bool rpn = o.value(QLatin1String("LOGIC")).toString() == QLatin1String("RPN");
@@ -180,12 +175,12 @@ void LoadMemoryObject(const QJsonObject& o) {
     }
     if (ok && o.contains(QLatin1String("SETT"))) ok = takeSettings(o.value(QLatin1String("SETT")), s, fault);
     if (!ok) {
-        report("Damaged File",
+        Global_Methods::ShowError("Damaged File",
                "The file holds data this calculator can't use: " + fault.toStdString() + "; nothing was loaded.");
         return;
     }
     s.Commit();
-    if (programRefused) report("Program Not Loaded .", "Not a program with RPN  logic.");
+    if (programRefused) Global_Methods::ShowError("Program Not Loaded .", "Not a program with RPN  logic.");
 }
 
 }  // namespace File_Actions

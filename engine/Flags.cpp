@@ -7,7 +7,6 @@
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
 #include "engine/Global_Methods.h"
-#include "engine/Global_Variables.h"
 #include "engine/ProgramSupport.h"
 #include "engine/TapeRows.h"
 

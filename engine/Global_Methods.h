@@ -67,4 +67,6 @@ void PlaySound(std::int64_t type);
 void RaiseError(const std::string& title, const std::string& msg);
 // Reports the pending error (tape, speech, stop dialog) and clears bError.
 void ShowErrorMessage();
+// Raises the error and shows it at once.
+void ShowError(const std::string& title, const std::string& msg);
 }  // namespace Global_Methods

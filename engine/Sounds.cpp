@@ -30,6 +30,11 @@ void RaiseError(const std::string& title, const std::string& msg) {
     Global_Variables::errMsg = msg;
 }
 
+void ShowError(const std::string& title, const std::string& msg) {
+    RaiseError(title, msg);
+    ShowErrorMessage();
+}
+
 void ShowErrorMessage() {
     const std::string text = Global_Variables::errTitle + "\n" + Global_Variables::errMsg;
     Calculator::EndOfEditing();

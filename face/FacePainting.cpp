@@ -31,7 +31,9 @@ void PaintByRects(QPainter& g, PaintFn paint) {
     }
     const QTransform toCanvas = g.deviceTransform().inverted();  // the clip is in the device's pixels
     for (const QRect& r : painted) {
-        g.setClipRect(toCanvas.mapRect(r));
+        // In floating point: at a fractional device pixel ratio a rounded
+        // rectangle would leave pixels unpainted or blend them twice.
+        g.setClipRect(toCanvas.mapRect(QRectF(r)));
         paint();
     }
     g.setClipping(false);
@@ -75,13 +77,15 @@ QImage ComposeFrame(std::int64_t n, QSize size) {
 void CalcContainer::backFrame_Paint(QPainter& g) {
     const int W = backFrame_->width(), H = backFrame_->height();
     const std::int64_t n = Settings_Vars::nDigits;
-    PaintByRects(g, [&] { g.fillRect(QRect(0, 0, W, H), DisplayColour()); });
     frameColour_ = Global_Variables::colorDsp;
     if (frameDigits_ != n || frame_.size() != QSize(W, H)) {
         frame_ = ComposeFrame(n, QSize(W, H));
         frameDigits_ = n;
     }
-    PaintByRects(g, [&] { g.drawImage(0, 0, frame_); });
+    PaintByRects(g, [&] {
+        g.fillRect(QRect(0, 0, W, H), DisplayColour());
+        g.drawImage(0, 0, frame_);
+    });
     Display_->resize(Scaled(n * 100 + 160), Display_->height());
 }
 
@@ -92,13 +96,12 @@ void CalcContainer::Display_Paint(QPainter& g) {
     // colour; a paint is then a plain copy of opaque pixels.
     if (dspShown_.size() != QSize(W, H) || dspShownFrom_ != dspPic_.cacheKey() ||
         dspShownColour_ != Global_Variables::colorDsp) {
-        QImage shown(W, H, QImage::Format_ARGB32_Premultiplied);
+        QImage shown(W, H, QImage::Format_RGB32);
         shown.fill(DisplayColour());
         {
             QPainter over(&shown);
             over.drawImage(0, 0, dspPic_.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
-        shown.reinterpretAsFormat(QImage::Format_RGB32);
         dspShown_ = std::move(shown);
         dspShownFrom_ = dspPic_.cacheKey();
         dspShownColour_ = Global_Variables::colorDsp;
@@ -116,5 +119,5 @@ void CalcContainer::kbdNormal_Paint(QPainter& g) {
     KeyboardPictures::ReleaseUnshown();
     // The keys lie above the keyboard and are painted in the same pass, as
     // part of the region being repainted. Asking them to repaint from here
-    // would schedule this backdrop again (they are transparent) without end.
+    // would schedule this backdrop again without end.
 }

@@ -51,7 +51,7 @@ void DrawSoon(QSize size, std::function<void()> whenDrawn) {
 
 void ReleaseUnshown() {
     const QString shown = ShownName();
-    for (const QString& name : Resources::HeldRasters())
+    for (const QString& name : Resources::HeldRasters() + Resources::PendingRasters())
         if (name.startsWith(QLatin1String("Kx")) && name != shown) Resources::ReleaseRaster(name);
 }
 }  // namespace KeyboardPictures

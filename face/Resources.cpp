@@ -49,12 +49,16 @@ struct Wanted {
 // The last band to end completes the raster.
 struct Job {
     static constexpr int kBands = 4;
-    explicit Job(const Wanted& w) : wanted(w), raster(w.size, QImage::Format_ARGB32_Premultiplied) {}
+    explicit Job(const Wanted& w)
+        : wanted(w), raster(w.size, QImage::Format_ARGB32_Premultiplied), bits(raster.bits()) {}
     const Wanted wanted;
     // Its vector sources, found once before the bands start.
     const VectorPicture* base = nullptr;
     const VectorPicture* inlay = nullptr;
     QImage raster;
+    // Its pixels, taken (and detached) here once: bits() of the raster in
+    // each band would detach it from several threads at once.
+    uchar* const bits;
     std::atomic<bool> cancelled{false};  // set when nobody wants it any more
     std::atomic<int> bandsLeft{kBands};
     std::array<std::atomic<bool>, kBands> opaqueBand{};
@@ -88,7 +92,7 @@ private:
     struct Kept {
         QImage raster;
         Wanted wanted;
-        bool standIn = false;  // another size stretched while the real one is drawn
+        QImage stretched;  // the raster at another size, while that size is drawn
     };
     struct Recorded {
         std::once_flag once;
@@ -105,8 +109,8 @@ private:
     void RunBand(const std::shared_ptr<Job>& job, int band);
     void Start(const std::shared_ptr<Job>& job, bool fromHere);
     void Drawn(const QString& name, const std::shared_ptr<Job>& job);
+    void Announce(const std::shared_ptr<Job>& job);
     void Settle(Kept& held, Job& job);
-    QImage Take(Job& job);
     void Cancel(const QString& name);
 
     std::mutex recordedLock_;
@@ -170,7 +174,7 @@ void Store::Draw(const QString& name, QPainter& g, const QRectF& target, const s
 // them; whether all of them came out opaque.
 bool Store::DrawRows(Job& job, int top, int bottom, const std::atomic<bool>* stop) {
     QImage& raster = job.raster;
-    QImage part(raster.bits() + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
+    QImage part(job.bits + static_cast<qsizetype>(top) * raster.bytesPerLine(), raster.width(), bottom - top,
                 raster.bytesPerLine(), raster.format());
     part.fill(Qt::transparent);
     {
@@ -205,6 +209,12 @@ void Store::RunBand(const std::shared_ptr<Job>& job, int band) {
     for (const auto& o : job->opaqueBand) opaque = opaque && o;
     if (opaque) job->raster.reinterpretAsFormat(QImage::Format_RGB32);
     job->drawn = !job->cancelled;
+    Announce(job);
+}
+
+// A job has ended, drawn or not: whoever waits for it goes on, and the GUI
+// thread hears of it.
+void Store::Announce(const std::shared_ptr<Job>& job) {
     job->done = true;
     job->done.notify_all();
     if (!job->cancelled)
@@ -230,8 +240,7 @@ void Store::Start(const std::shared_ptr<Job>& job, bool fromHere) {
             RunBand(job, 0);
             return;
         }
-        job->done = true;
-        job->done.notify_all();
+        Announce(job);
     });
 }
 
@@ -248,16 +257,12 @@ void Store::Drawn(const QString& name, const std::shared_ptr<Job>& job) {
 // meanwhile is painted over, later: the raster may be taken by a paint
 // that comes after the one that showed the stand-in, even in the same pass
 // (the keys after the keyboard), and the news of the job then finds it
-// settled.
+// settled. A job that could not draw its picture leaves it to that paint.
 void Store::Settle(Kept& held, Job& job) {
-    if (!job.drawn) return;
-    held = {Take(job), job.wanted, false};
+    if (job.drawn) held = {std::move(job.raster), job.wanted, {}};
     if (job.standInShown && job.whenDrawn)
         QMetaObject::invokeMethod(&gui_, std::move(job.whenDrawn), Qt::QueuedConnection);
 }
-
-// The raster of a finished job.
-QImage Store::Take(Job& job) { return job.drawn ? std::move(job.raster) : QImage(); }
 
 // Work for a raster nobody wants any more: it stops at its next path and
 // is not waited for.
@@ -278,23 +283,24 @@ const QImage& Store::At(const Wanted& w, bool standIn) {
         const std::shared_ptr<Job> job = it->second;
         if (!(job->wanted == w)) {
             Cancel(name);
-        } else if (job->done) {
-            Settle(held, *job);
-            pending_.erase(it);
-        } else if (standIn && !held.raster.isNull()) {
-            if (held.raster.size() != w.size) {
-                held.raster = held.raster.scaled(w.size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-                held.standIn = true;
-            }
-            job->standInShown = true;
-            return held.raster;
         } else {
-            job->done.wait(false);  // the picture wanted now: nothing to show meanwhile
+            if (!job->done) {
+                if (standIn && !held.raster.isNull()) {
+                    job->standInShown = true;
+                    if (held.raster.size() == w.size) return held.raster;
+                    // Stretched from the last exact raster, never from an
+                    // earlier stretch.
+                    if (held.stretched.size() != w.size)
+                        held.stretched = held.raster.scaled(w.size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                    return held.stretched;
+                }
+                job->done.wait(false);  // the picture wanted now: nothing to show meanwhile
+            }
             Settle(held, *job);
             pending_.erase(it);
         }
     }
-    if (held.raster.isNull() || held.standIn || !(held.wanted == w)) {
+    if (held.raster.isNull() || !(held.wanted == w)) {
         // Drawn now, with the pool's help for the bands of a large one.
         auto job = std::make_shared<Job>(w);
         if (FindVectors(*job) && w.size.height() >= 256) {
@@ -303,7 +309,7 @@ const QImage& Store::At(const Wanted& w, bool standIn) {
         } else if (DrawRows(*job, 0, w.size.height(), nullptr)) {
             job->raster.reinterpretAsFormat(QImage::Format_RGB32);
         }
-        held = {std::move(job->raster), w, false};
+        held = {std::move(job->raster), w, {}};
     }
     return held.raster;
 }
@@ -312,11 +318,12 @@ void Store::Soon(const Wanted& w, std::function<void()> whenDrawn) {
     AssertGuiThread();
     if (w.size.isEmpty()) return;
     const QString name = NameOf(w);
-    if (const auto h = held_.find(name); h != held_.end() && h->second.wanted == w && !h->second.standIn) return;
+    // Work for another size is given up even when this size is held.
     if (const auto it = pending_.find(name); it != pending_.end()) {
         if (it->second->wanted == w) return;
         Cancel(name);
     }
+    if (const auto h = held_.find(name); h != held_.end() && h->second.wanted == w) return;
     auto job = std::make_shared<Job>(w);
     job->whenDrawn = std::move(whenDrawn);
     pending_.emplace(name, job);

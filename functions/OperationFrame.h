@@ -57,9 +57,10 @@ struct Operation {
     bool testsFailure = true;   // frame step 5 (false: the routine cannot fail)
 };
 
-// An operation whose routine cannot fail: it refuses the operands
-// `refuses` names, reporting `reason` under `title`, and then takes the
-// ending `onRefusal`.
+// An operation that refuses the operands `refuses` names, reporting
+// `reason` under `title`, and then takes the ending `onRefusal`; the frame
+// does not test the error after its routine (a key that refuses more, such
+// as ∆% with Y = 0, does so itself).
 Operation RefusingOperation(std::string keyText, std::string title, std::string reason, Refuses refuses,
                             Ending onRefusal);
 

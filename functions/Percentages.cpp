@@ -1,7 +1,6 @@
 // % and ∆%: a percentage of Y and the percent difference from Y. Only the
 // real parts take part; the result is a plain real number in X, Y stays.
 #include "engine/Calculator.h"
-#include "engine/Global_Variables.h"
 #include "functions/FunctionKeys.h"
 #include "functions/OperationFrame.h"
 

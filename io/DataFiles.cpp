@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <limits>
 
 #include "io/ValueText.h"
 #include "engine/Global_Variables.h"
@@ -22,10 +21,6 @@ QString MakeAppFolder(const QString& appDataRoot) {
 
 QString Path(const QString& name) {
     return QDir(QString::fromStdString(Global_Variables::AppFolder)).filePath(name);
-}
-
-bool ReadWhole(const QString& path, QByteArray& text) {
-    return ReadWhole(path, std::numeric_limits<qint64>::max(), text) == WholeRead::Read;
 }
 
 WholeRead ReadWhole(const QString& path, qint64 maxBytes, QByteArray& text) {
@@ -50,14 +45,10 @@ WholeRead ReadWhole(const QString& path, qint64 maxBytes, QByteArray& text) {
     return n < 0 ? WholeRead::Unreadable : WholeRead::Read;
 }
 
-QString TooLargeFault(const QString& path) {
-    return QStringLiteral("it holds ") + QString::number(QFileInfo(path).size()) +
-           QStringLiteral(" bytes, more than the calculator ever writes in it");
-}
-
-ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text, QString* fault),
-                     QString* fault) {
-    return ReadFile(name, std::numeric_limits<qint64>::max(), parse, fault);
+QString TooLargeFault(const QString& path, qint64 maxBytes) {
+    const qint64 size = QFileInfo(path).size();
+    const QString holds = size > maxBytes ? QString::number(size) : QStringLiteral("more than ") + QString::number(maxBytes);
+    return QStringLiteral("it holds ") + holds + QStringLiteral(" bytes, more than the calculator ever writes in it");
 }
 
 ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
@@ -71,7 +62,7 @@ ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
         if (fault) *fault = QStringLiteral("it cannot be read");
         break;
     case WholeRead::TooLarge:
-        if (fault) *fault = TooLargeFault(path);
+        if (fault) *fault = TooLargeFault(path, maxBytes);
         break;
     }
     return ReadOutcome::Damaged;

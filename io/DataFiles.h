@@ -22,27 +22,23 @@ QString MakeAppFolder(const QString& appDataRoot);
 // The child of Global_Variables::AppFolder with that name.
 QString Path(const QString& name);
 
-// Reads the whole file; false when it cannot be opened or read.
-bool ReadWhole(const QString& path, QByteArray& text);
-
 // What reading a file with a bound on its size came to.
 enum class WholeRead { Read, Unreadable, TooLarge };
 // Reads the whole file when it holds at most maxBytes. A larger one is not
 // read at all: none of our writers makes it, and reading it whole could
 // take more memory than the machine has.
 WholeRead ReadWhole(const QString& path, qint64 maxBytes, QByteArray& text);
-// "it holds 209715200 bytes, more than the calculator ever writes in it"
-QString TooLargeFault(const QString& path);
+// "it holds 209715200 bytes, more than the calculator ever writes in it";
+// for a file whose size the system does not tell, "it holds more than
+// 16777216 bytes, ...".
+QString TooLargeFault(const QString& path, qint64 maxBytes);
 
 // What reading one of the files at start-up came to.
 enum class ReadOutcome { NoFile, Read, Damaged };
-// Reads the named file of the data folder and hands its text to parse:
-// NoFile when there is none, Damaged when it cannot be read. For a damaged
-// file, fault (when given) receives what is wrong with it.
-ReadOutcome ReadFile(const QString& name, ReadOutcome (*parse)(const QByteArray& text, QString* fault),
-                     QString* fault);
-// The same for a file of at most maxBytes: a larger one is Damaged
-// without being read.
+// Reads the named file of the data folder, of at most maxBytes, and hands
+// its text to parse: NoFile when there is none, Damaged when it cannot be
+// read or is larger (then without being read). For a damaged file, fault
+// (when given) receives what is wrong with it.
 ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
                      ReadOutcome (*parse)(const QByteArray& text, QString* fault), QString* fault);
 

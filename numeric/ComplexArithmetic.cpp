@@ -33,17 +33,18 @@ RegStruct cMult(RegStruct a, RegStruct b) {
     if (complexMode()) {
         r.re = a.re * b.re - a.im * b.im;
         r.im = a.re * b.im + a.im * b.re;
-        // Two products past the Double range give ∞ − ∞. Such a part is
-        // formed again from the arguments scaled by 2^-512 (exact), which
-        // keeps the infinity it is or the finite value it has.
+        // A product past the Double range gives ∞ (or ∞ − ∞) where the
+        // part itself may be finite. Such a part is formed again from the
+        // arguments scaled by 2^-512 (exact), which keeps the infinity it
+        // is or the finite value it has.
         const bool finiteArgs = std::isfinite(a.re) && std::isfinite(a.im) &&
                                 std::isfinite(b.re) && std::isfinite(b.im);
         auto scaledSum = [](double p, double q, double u, double v) {  // p·q + u·v
             constexpr double k = 0x1p-512;
             return std::ldexp((p * k) * (q * k) + (u * k) * (v * k), 1024);
         };
-        if (finiteArgs && std::isnan(r.re)) r.re = scaledSum(a.re, b.re, -a.im, b.im);
-        if (finiteArgs && std::isnan(r.im)) r.im = scaledSum(a.re, b.im, a.im, b.re);
+        if (finiteArgs && !std::isfinite(r.re)) r.re = scaledSum(a.re, b.re, -a.im, b.im);
+        if (finiteArgs && !std::isfinite(r.im)) r.im = scaledSum(a.re, b.im, a.im, b.re);
     } else {
         r.re = a.re * b.re;
     }

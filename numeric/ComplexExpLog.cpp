@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "engine/Global_Methods.h"
-#include "engine/Global_Variables.h"
 #include "numeric/AngleBrain.h"
 #include "numeric/Complex_Fns.h"
 

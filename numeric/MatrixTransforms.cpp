@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/Global_Methods.h"
-#include "engine/Global_Variables.h"
 #include "numeric/Matrix_Fns.h"
 
 namespace Matrix_Fns {

@@ -190,14 +190,15 @@ void TapeContainer::Event_Open() {
     const QString path = FilePath();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         // Only the most recent rows are kept, as while printing.
-        TapeFile::Tail tail = TapeFile::ReadLastLines(path, kMaxRows);
+        TapeFile::Tail tail = TapeFile::ReadLastLines(path, kMaxRows, kMaxBytes);
         if (tail.outcome == TapeFile::Tail::Read) {
             // A file in another form than the writer's (rows dropped, CRLF
             // line ends, a second TAB) is written anew at quit.
             fileCurrent_ = rows_->Load(std::move(tail.text)) && tail.whole;
         } else {
-            KeepDamagedFile(path, tail.outcome == TapeFile::Tail::NotUtf8 ? QStringLiteral("its text is not UTF-8")
-                                                                           : QStringLiteral("it cannot be read"));
+            KeepDamagedFile(path, tail.outcome == TapeFile::Tail::NotUtf8    ? QStringLiteral("its text is not UTF-8")
+                                  : tail.outcome == TapeFile::Tail::TooLarge ? DataFiles::TooLargeFault(path, kMaxBytes)
+                                                                             : QStringLiteral("it cannot be read"));
         }
         lbList_->scrollToTop();
     }

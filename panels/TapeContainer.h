@@ -22,6 +22,9 @@ public:
     // dropping one row per new row would slow a traced program down.
     static constexpr int kMaxRows = 100000;
     static constexpr int kDroppedRows = 1000;
+    // The most its file's rows can take: a row's two texts are a key's or a
+    // message's and a display line, well within 1 KiB.
+    static constexpr qint64 kMaxBytes = qint64{kMaxRows} * 1024;
 
     explicit TapeContainer(QWidget* parent = nullptr);
 

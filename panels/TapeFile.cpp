@@ -37,7 +37,7 @@ private:
 };
 }  // namespace
 
-Tail ReadLastLines(const QString& path, qsizetype maxLines) {
+Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxBytes) {
     Tail tail;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -78,7 +78,12 @@ Tail ReadLastLines(const QString& path, qsizetype maxLines) {
     // Second pass: read from the first line kept.
     const qint64 first = std::max<qint64>(0, starts.count() - maxLines);
     tail.whole = first == 0;
-    if (starts.count() > 0 && !file.seek(starts.At(first))) {
+    const qint64 from = starts.count() > 0 ? starts.At(first) : 0;
+    if (size - from > maxBytes) {
+        tail.outcome = Tail::TooLarge;
+        return tail;
+    }
+    if (!file.seek(from)) {
         tail.outcome = Tail::CannotRead;
         return tail;
     }

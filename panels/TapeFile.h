@@ -41,13 +41,15 @@ void AppendLine(QByteArray& out, QByteArrayView keystroke, QByteArrayView displa
 // What reading the file came to: the text of its last lines, and whether
 // that is the whole file.
 struct Tail {
-    enum Outcome { Read, CannotRead, NotUtf8 };
+    enum Outcome { Read, CannotRead, NotUtf8, TooLarge };
     Outcome outcome = Read;
     QByteArray text;
     bool whole = true;
 };
 // Reads the file as a stream and keeps the text of its last maxLines lines
 // only, so that the memory it takes does not depend on the file's size.
-// Every line is checked to be UTF-8, also those not kept.
-Tail ReadLastLines(const QString& path, qsizetype maxLines);
+// Every line is checked to be UTF-8, also those not kept. Lines that would
+// take more than maxBytes are TooLarge, not read: neither does the memory
+// depend on the length of the lines.
+Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxBytes);
 }  // namespace TapeFile

@@ -17,11 +17,6 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
     return index.column() == 0 ? Keystroke(index.row()) : Display(index.row());
 }
 
-// As a list cell that is neither edited nor selected.
-Qt::ItemFlags TapeModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-}
-
 QByteArrayView TapeModel::Bytes(Span s) const {
     return s.size == 0 ? QByteArrayView() : QByteArrayView(text_.constData() + s.start, s.size);
 }

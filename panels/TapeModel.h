@@ -14,7 +14,6 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Both texts in UTF-8.
     void Append(QByteArrayView keystroke, QByteArrayView display);

@@ -94,7 +94,7 @@ void TapeView::paintEvent(QPaintEvent* event) {
     for (int row = first; row <= last; ++row) {
         int x = 0;
         for (int column = 0; column < 2; ++column) {
-            option.rect = QRect(x, rowRect(row).top(), widths[column], kRowHeight);
+            option.rect = QRect(x, row * kRowHeight - offset, widths[column], kRowHeight);
             x += widths[column];
             delegate_->paint(&painter, option, model_->index(row, column));
         }

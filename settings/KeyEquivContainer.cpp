@@ -228,9 +228,8 @@ bool KeyEquivContainer::efT_KeyDown(std::int64_t index, const QString& key) {
     std::int64_t code = key.toUcs4().value(0, 0);
     if (code == 32) {
         // The space bar speaks X in the main window.
-        Global_Methods::RaiseError("The Space Key is not allowed.",
-                                   "It is used for spoken feedback, if it is enabled.");
-        Global_Methods::ShowErrorMessage();
+        Global_Methods::ShowError("The Space Key is not allowed.",
+                                  "It is used for spoken feedback, if it is enabled.");
         return true;
     }
     // Folded exactly as the main window folds what it looks up.

@@ -25,6 +25,14 @@
 #include "face/Resources.h"
 
 namespace {
+// Until no picture is still being drawn, its news handled.
+void WaitForPictures() {
+    while (!Resources::PendingRasters().isEmpty()) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+}
+
 void ResetCalculator() {
     Calculator::ResetToLoad();
     Settings_Vars::ResetToLoad();
@@ -151,10 +159,7 @@ void BM_ResizeDrag(benchmark::State& state) {
         Global_Variables::scrScale = from;  // back, with its keyboard drawn
         shown.face.resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
         shown.face.UpdateLayout();
-        while (!Resources::PendingRasters().isEmpty()) {
-            QThread::msleep(1);
-            QCoreApplication::processEvents();
-        }
+        WaitForPictures();
         state.ResumeTiming();
     }
     state.counters["longest_step_ms"] = longest * 1000;
@@ -208,10 +213,7 @@ void SaveGrabs(const QString& folder) {
             shown.face.RedrawKeyboard();
             Flush();
             // No picture stands in for one still being drawn.
-            while (!Resources::PendingRasters().isEmpty()) {
-                QThread::msleep(1);
-                QCoreApplication::processEvents();
-            }
+            WaitForPictures();
             shown.face.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(s).arg(QLatin1String(look.name)));
             if (look.down >= 0) shown.face.SetKeyDown(look.down, false);
         }
@@ -227,10 +229,7 @@ void SaveGrabs(const QString& folder) {
             shown.face.UpdateLayout();
             shown.face.repaint();
         }
-        while (!Resources::PendingRasters().isEmpty()) {
-            QThread::msleep(1);
-            QCoreApplication::processEvents();
-        }
+        WaitForPictures();
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         shown.face.screen()->grabWindow(shown.face.winId()).save(QStringLiteral("%1/%2-dragged.png").arg(folder).arg(s));
     }
@@ -253,6 +252,16 @@ protected:
 private:
     QLabel label_;
 };
+
+// Shows the yardstick at the size "WxH" in the middle of the screen, as
+// the calculator's window opens, until it is closed.
+int ShowCentred(QWidget& window, const QString& size) {
+    const QStringList wh = size.split(QLatin1Char('x'));
+    window.resize(wh.value(0).toInt(), wh.value(1).toInt());
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
+    return QApplication::exec();
+}
 }  // namespace
 
 // With --grabs=FOLDER, saves the grabs instead of measuring; with
@@ -270,22 +279,12 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg.startsWith(QLatin1String("--bare-window="))) {
-            // The yardstick of measure_process.py: a plain window of that
-            // size in the middle of the screen, as the calculator's opens.
-            const QStringList wh = arg.mid(14).split(QLatin1Char('x'));
-            QWidget window;
-            window.resize(wh.value(0).toInt(), wh.value(1).toInt());
-            window.move(window.screen()->availableGeometry().center() - window.rect().center());
-            window.show();
-            return app.exec();
+            QWidget window;  // the yardstick of the first frame
+            return ShowCentred(window, arg.mid(14));
         }
         if (arg.startsWith(QLatin1String("--bare-label="))) {
-            const QStringList wh = arg.mid(13).split(QLatin1Char('x'));
             TypedLabel label;
-            label.resize(wh.value(0).toInt(), wh.value(1).toInt());
-            label.move(label.screen()->availableGeometry().center() - label.rect().center());
-            label.show();
-            return app.exec();
+            return ShowCentred(label, arg.mid(13));
         }
     }
     benchmark::Initialize(&argc, argv);

@@ -112,12 +112,17 @@ def ticks(pid):
     return int(fields[11]) + int(fields[12])  # fields 14 and 15 of the line
 
 
-def rss_kb(pid):
+def status_kb(pid, field):
+    """A figure of /proc/PID/status in kB (VmRSS, VmHWM, ...)."""
     with open(f"/proc/{pid}/status") as f:
         for line in f:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
     return 0
+
+
+def rss_kb(pid):
+    return status_kb(pid, "VmRSS")
 
 
 SCREEN_CENTRE = (800, 600)
@@ -125,6 +130,7 @@ SCREEN_CENTRE = (800, 600)
 
 def start(argv, home=None):
     env = dict(os.environ, HOME=home or tempfile.mkdtemp(prefix="qx9-measure-"))
+    env.pop("XDG_DATA_HOME", None)  # the data folder is the one below HOME
     return subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -346,16 +352,18 @@ def measure_presses(build, runs=5, presses=300):
     for _ in range(runs):
         for name, argv in typing_programs(build):
             proc = start(argv)
-            wx, wy, ww, wh = window_of(proc.pid)
-            time.sleep(1.5)
-            point_at(wx + ww // 2, wy + wh // 5)
-            time.sleep(0.3)
-            a = cpu_ns(proc.pid)
-            subprocess.run(["xdotool", "key", "--delay", "8"] + keys, check=True)
-            time.sleep(0.3)
-            cpu[name].append((cpu_ns(proc.pid) - a) / 1e6)
-            proc.terminate()
-            proc.wait()
+            try:
+                wx, wy, ww, wh = window_of(proc.pid)
+                time.sleep(1.5)
+                point_at(wx + ww // 2, wy + wh // 5)
+                time.sleep(0.3)
+                a = cpu_ns(proc.pid)
+                subprocess.run(["xdotool", "key", "--delay", "8"] + keys, check=True)
+                time.sleep(0.3)
+                cpu[name].append((cpu_ns(proc.pid) - a) / 1e6)
+            finally:
+                proc.terminate()
+                proc.wait()
     bare = statistics.median(cpu["bare Qt label"])
     for name, values in cpu.items():
         m = statistics.median(values)

@@ -67,14 +67,6 @@ def settings_showing_tape(build, folder):
     return json.dumps(settings)
 
 
-def status_kb(pid, field):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith(field + ":"):
-                return int(line.split()[1])
-    return 0
-
-
 def one_run(build, tape_file, settings, folder):
     home = tempfile.mkdtemp(prefix="qx9-tape-", dir=folder)
     data = os.path.join(home, ".local/share/NorvikSoftware/Norvik-QX9")
@@ -89,7 +81,7 @@ def one_run(build, tape_file, settings, folder):
     start = time.monotonic() - t0 + mp.wait_painted(proc, timeout=30)
     time.sleep(1)
     rss = mp.rss_kb(proc.pid) / 1024
-    hwm = status_kb(proc.pid, "VmHWM") / 1024
+    hwm = mp.status_kb(proc.pid, "VmHWM") / 1024
     t0 = time.monotonic()
     proc.terminate()
     proc.wait()

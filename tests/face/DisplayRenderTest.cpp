@@ -230,7 +230,9 @@ TEST(Resources, AStandInIsShownUntilTheNewSizeIsDrawn) {
     EXPECT_EQ(Resources::ShownAt(name, next), expected);
     EXPECT_EQ(Resources::PictureAt(name, next), expected);
     // Told once if a stand-in was shown (unless the real one was done in time).
-    EXPECT_EQ(told, first == expected ? told : 1);
+    if (first != expected) {
+        EXPECT_EQ(told, 1);
+    }
     EXPECT_LE(told, 1);
     // Without a raster on its way there is nothing to stand in: drawn now.
     EXPECT_EQ(Resources::ShownAt(name, QSize(600, 240)).size(), QSize(600, 240));

@@ -68,7 +68,9 @@ TEST_F(ComplexMagnitudesTest, FunctionsWhoseTermsOverflow) {
 // A part whose value passes the Double range is that infinity; the other
 // part keeps its value. Reference: mpmath at 40 digits (cos 800i is
 // 1.36e347, e^(710 − 1e-300 i) is 2.2e308 − 2.2e8 i, the square is
-// −4.1e583 + 7.4e496 i, cosh(−712 + 0.5 i) is 4.3e308 − 2.3e308 i).
+// −4.1e583 + 7.4e496 i, (1.5e154 + 1e154 i)² is 1.25e308 + 3e308 i, with a
+// real part finite although 1.5e154² is not; cosh(−712 + 0.5 i) is
+// 4.3e308 − 2.3e308 i).
 TEST_F(ComplexMagnitudesTest, PartsBeyondTheRangeAreInfinite) {
     complexMode(true);
     const struct {
@@ -79,6 +81,7 @@ TEST_F(ComplexMagnitudesTest, PartsBeyondTheRangeAreInfinite) {
         {&cCos, 0, 800, kInf, 0.0},
         {&cExp, 710, -1e-300, kInf, -223399476.61617112},
         {&square, -5.8e+204, -6.4e+291, -kInf, kInf},
+        {&square, 1.5e+154, 1e+154, 1.25e+308, kInf},
         {&cHCos, -712, 0.5, kInf, -kInf},
     };
     for (const auto& c : cases) {

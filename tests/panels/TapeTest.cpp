@@ -553,6 +553,7 @@ TEST_F(TapeFileTest, RowsOfAText) {
 // the reading's chunks.
 TEST_F(TapeFileTest, ReadingKeepsTheLastLinesAndChecksThemAll) {
     using Tail = TapeFile::Tail;
+    constexpr qint64 kAnySize = qint64{1} << 40;
     const QByteArray many = QByteArray("line\tof a long file\n").repeated(200000);  // beyond a chunk
     const QByteArray accent = QString::fromUtf8("é").toUtf8();
     QByteArray acrossChunks = QByteArray((1 << 20) - 1, 'x') + accent + "\n";  // the é is cut by the chunk
@@ -579,12 +580,17 @@ TEST_F(TapeFileTest, ReadingKeepsTheLastLinesAndChecksThemAll) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Tail tail = TapeFile::ReadLastLines(Write(c.file), c.kept);
+        const Tail tail = TapeFile::ReadLastLines(Write(c.file), c.kept, kAnySize);
         EXPECT_EQ(tail.outcome, c.outcome);
         if (c.outcome != Tail::Read) continue;
         EXPECT_EQ(tail.text, c.text);
         EXPECT_EQ(tail.whole, c.whole);
     }
-    EXPECT_EQ(TapeFile::ReadLastLines(dir.filePath("none"), 3).outcome, Tail::CannotRead);
+    EXPECT_EQ(TapeFile::ReadLastLines(dir.filePath("none"), 3, kAnySize).outcome, Tail::CannotRead);
+    // Lines kept that would take more than the bound are not read, however
+    // few they are; those dropped do not count.
+    const QByteArray longLine = QByteArray(100, 'x') + "\n";
+    EXPECT_EQ(TapeFile::ReadLastLines(Write(longLine), 3, 100).outcome, Tail::TooLarge);
+    EXPECT_EQ(TapeFile::ReadLastLines(Write(longLine + "a\n"), 1, 100).text, "a\n");
 }
 }  // namespace
