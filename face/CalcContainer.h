@@ -7,6 +7,7 @@
 // keyboard grammar's host (KeyboardHost).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include "dispatch/KeyboardHost.h"
+#include "face/DisplayReduction.h"
 #include "engine/Platform.h"
 
 class custLBL;
@@ -80,7 +82,7 @@ public:
     // Places every control for Global_Variables::scrScale.
     void UpdateLayout();
     // The rendered display line; null until the first DspNumber.
-    const QImage& dspPic() const { return dspPic_; }
+    QImage dspPic() const;  // the display line's picture at full size; null before the first
     // Gives each key the name of the computer key that types it as its
     // tooltip, from the keyboard map.
     void UpdHelpTagKeyEq();
@@ -129,12 +131,15 @@ private:
     custLBL* lblUser_ = nullptr;
     QTimer* OverFlowTimer_ = nullptr;
 
-    QImage dspPic_;
+    std::optional<std::string> dspText_;  // the display line, once one is shown
+    std::int64_t dspDigits_ = 0;          // the digit count it was shown for
+    DisplayRender::Reducer dspReducer_;
     QImage frame_;                   // the composed display frame at the band's size
     std::int64_t frameDigits_ = -1;  // the digit count frame_ was composed for
     std::int64_t frameColour_ = -1;  // the display colour the band was painted in
-    QImage dspShown_;                // dspPic_ reduced to the display's size, over the display colour
-    qint64 dspShownFrom_ = 0;        // the cache key of the dspPic_ it was made from
+    QImage dspShown_;                // the line reduced to the display's size, over the display colour
+    std::string dspShownText_;       // the line and digit count it was made from
+    std::int64_t dspShownDigits_ = -1;
     std::int64_t dspShownColour_ = -1;
     QString shownBackdrop_;          // the keyboard pictures painted last
     QString shownKeyFace_;

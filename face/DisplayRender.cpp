@@ -1,12 +1,13 @@
 #include "face/DisplayRender.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "face/Resources.h"
 
 namespace DisplayRender {
 namespace {
-constexpr int kCellW = 80, kCellH = 120, kPitch = 100, kSignAdvance = 80;
+constexpr int kCellW = 80, kCellH = 120, kSignAdvance = 80;
 constexpr int kMarkW = 20, kMarkH = 36, kMarkTop = 92;
 constexpr int kHeight = 138;
 }  // namespace
@@ -53,12 +54,15 @@ std::vector<Placed> Arrange(const std::string& text) {
     return out;
 }
 
-QImage Render(const std::string& text, std::int64_t nDigits) {
-    const int width = static_cast<int>(nDigits) * kPitch + kSignAdvance;
-    QImage pic(width > 0 ? width : 0, kHeight, QImage::Format_ARGB32_Premultiplied);
+QImage Render(const std::string& text, std::int64_t nDigits) { return Render(Arrange(text), nDigits); }
+
+int LineWidth(std::int64_t nDigits) { return std::max(0, static_cast<int>(nDigits) * kPitch + kSignAdvance); }
+
+QImage Render(const std::vector<Placed>& placed, std::int64_t nDigits) {
+    QImage pic(LineWidth(nDigits), kHeight, QImage::Format_ARGB32_Premultiplied);
     pic.fill(Qt::transparent);
     QPainter g(&pic);
-    for (const Placed& p : Arrange(text)) {
+    for (const Placed& p : placed) {
         const QImage& glyph = Resources::Picture(p.glyph);
         if (glyph.isNull()) continue;  // a missing glyph leaves its cell unlit
         g.drawImage(QRect(p.x, p.y, p.w, p.h), glyph, QRect(0, 0, p.w, p.h));

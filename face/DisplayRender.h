@@ -11,6 +11,8 @@
 #include <QString>
 
 namespace DisplayRender {
+inline constexpr int kPitch = 100;  // from one cell to the next, in picture pixels
+
 struct Placed {
     QString glyph;  // picture name ("d07", "dpoint", "cBlank", ...)
     int x = 0;
@@ -26,7 +28,13 @@ QString GlyphFor(char32_t c);
 // Where every character of the UTF-8 text goes, in picture pixels.
 std::vector<Placed> Arrange(const std::string& text);
 
+// The picture's width for nDigits digits.
+int LineWidth(std::int64_t nDigits);
+
 // A new transparent picture nDigits x 100 + 80 by 138 holding the text;
 // what falls beyond its right edge is cut off.
 QImage Render(const std::string& text, std::int64_t nDigits);
+
+// The same picture holding glyphs placed at will.
+QImage Render(const std::vector<Placed>& placed, std::int64_t nDigits);
 }  // namespace DisplayRender

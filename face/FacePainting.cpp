@@ -90,20 +90,21 @@ void CalcContainer::backFrame_Paint(QPainter& g) {
 }
 
 void CalcContainer::Display_Paint(QPainter& g) {
-    if (dspPic_.isNull()) return;
+    if (!dspText_) return;
     const int W = Display_->width(), H = Display_->height();
     // Reduced and laid over the display colour once per line, size and
     // colour; a paint is then a plain copy of opaque pixels.
-    if (dspShown_.size() != QSize(W, H) || dspShownFrom_ != dspPic_.cacheKey() ||
+    if (dspShown_.size() != QSize(W, H) || dspShownText_ != *dspText_ || dspShownDigits_ != dspDigits_ ||
         dspShownColour_ != Global_Variables::colorDsp) {
         QImage shown(W, H, QImage::Format_RGB32);
         shown.fill(DisplayColour());
         {
             QPainter over(&shown);
-            over.drawImage(0, 0, dspPic_.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            over.drawImage(0, 0, dspReducer_.Reduced(*dspText_, dspDigits_, QSize(W, H)));
         }
         dspShown_ = std::move(shown);
-        dspShownFrom_ = dspPic_.cacheKey();
+        dspShownText_ = *dspText_;
+        dspShownDigits_ = dspDigits_;
         dspShownColour_ = Global_Variables::colorDsp;
     }
     g.drawImage(0, 0, dspShown_);

@@ -44,7 +44,8 @@ void CalcContainer::UpdateDisplay() {
 }
 
 void CalcContainer::DspNumber(const std::string& text) {
-    dspPic_ = DisplayRender::Render(text, Settings_Vars::nDigits);
+    dspText_ = text;
+    dspDigits_ = Settings_Vars::nDigits;
     // From the first line on the display paints every pixel of its own.
     Display_->setAttribute(Qt::WA_OpaquePaintEvent);
     Display_->repaint();
@@ -55,6 +56,10 @@ void CalcContainer::RedrawBandIfChanged() {
     // key press changes neither, and painting the whole band for it would
     // cost more than the rest of the press.
     if (frameColour_ != Global_Variables::colorDsp || frameDigits_ != Settings_Vars::nDigits) backFrame_->repaint();
+}
+
+QImage CalcContainer::dspPic() const {
+    return dspText_ ? DisplayRender::Render(*dspText_, dspDigits_) : QImage();
 }
 
 bool CalcContainer::DisplayVisible() const { return !Display_->isHidden(); }

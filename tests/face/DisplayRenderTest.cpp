@@ -1,4 +1,5 @@
 // The display line: where each glyph goes, and the picture it makes.
+#include <cmath>
 #include <cstdlib>
 
 #include <QDeadlineTimer>
@@ -8,6 +9,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "face/DisplayReduction.h"
 #include "face/FaceCanvas.h"
 #include "face/Resources.h"
 #include "tests/face/FaceFixture.h"
@@ -102,6 +104,54 @@ TEST(DisplayRender, GlyphsAreDrawnWhereTheyArePlacedAndNowhereElse) {
     // Anything beyond the picture's right edge is cut off, not wrapped.
     const QImage full = DisplayRender::Render("88888888888888", 10);
     EXPECT_EQ(full.width(), 1080);
+}
+
+// The reduced line assembled glyph by glyph is the smooth reduction of the
+// whole line, pixel for pixel, at every size the face takes; texts that put
+// glyphs too close for that (two marks in one gap) are reduced whole.
+TEST(DisplayReduction, EqualsTheWholeLineReduced) {
+    const std::vector<std::string> texts = {
+        "-8.8.8.8.8.8.8.8.8.8.", " 8,8,8,8,8,8,8,8,8,8,", "8888888888888888", "Error 0", "  RUNNIN9  ",
+        " 001-42", "-1.234567-89", " 0123456789", "0123456789ABCDcoruPINE", "1..2", ".5", " .5", "", "   "};
+    struct Case {
+        std::int64_t nDigits;
+        int stride;  // scales from 0.25 to 1.0 in steps of stride / 1000
+    };
+    for (const Case c : {Case{10, 10}, Case{12, 37}, Case{16, 29}}) {
+        DisplayRender::Reducer reducer;
+        for (int permille = 250; permille <= 1000; permille += c.stride) {
+            const QSize size(int(std::lround((c.nDigits * 100 + 160) * permille / 1000.0)),
+                             int(std::lround(160 * permille / 1000.0)));
+            // Again and again, so that each line is at last assembled from
+            // its glyphs (one more is reduced each time).
+            for (int pass = 0; pass < 3; ++pass)
+                for (const std::string& text : texts) {
+                    const QImage whole = DisplayRender::Render(text, c.nDigits)
+                                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    ASSERT_EQ(reducer.Reduced(text, c.nDigits, size), whole)
+                        << '"' << text << "\" " << c.nDigits << " digits at " << size.width() << " x "
+                        << size.height();
+                }
+        }
+    }
+}
+
+// A size met once (a resize drag) costs one reduction; after that each
+// line reduces at most one glyph more, until the line's glyphs are kept.
+TEST(DisplayReduction, GlyphsAreReducedOneALineAndKept) {
+    for (const double scale : {0.25, 0.3, 0.5, 1.0}) {
+        DisplayRender::Reducer reducer;
+        const QSize size(int(std::lround(1160 * scale)), int(std::lround(160 * scale)));
+        reducer.Reduced("-1.234567-89", 10, size);
+        EXPECT_EQ(reducer.Kept(), 0u) << scale;
+        for (std::size_t line = 1; line <= 15; ++line) {
+            const std::size_t before = reducer.Kept();
+            reducer.Reduced("-1.234567-89", 10, size);
+            EXPECT_LE(reducer.Kept(), before + 1) << scale;
+        }
+        // Its twelve glyphs at their places: the minus at two.
+        EXPECT_EQ(reducer.Kept(), 12u) << scale;
+    }
 }
 
 TEST(Resources, EveryPictureLoadsAtItsSize) {

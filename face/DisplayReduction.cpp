@@ -1,0 +1,160 @@
+#include "face/DisplayReduction.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "face/DisplayRender.h"
+#include "face/Resources.h"
+
+namespace DisplayRender {
+namespace {
+// Spreads kept beyond those of the line shown: at the largest face of ten
+// digits a spread takes 0.75 MB.
+constexpr qsizetype kBudget = 8 << 20;
+
+QImage Whole(const std::vector<Placed>& placed, std::int64_t nDigits, QSize size) {
+    return Render(placed, nDigits).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The glyph's columns that hold ink when it is drawn w x h, as
+// [first, end); first == end for a glyph without ink.
+std::pair<int, int> InkedColumns(const QString& glyph, int w, int h) {
+    static std::map<std::tuple<QString, int, int>, std::pair<int, int>> known;
+    const auto key = std::make_tuple(glyph, w, h);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    // Drawn as the line draws it, so that the ink is the line's ink.
+    QImage pic(w, h, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(Qt::transparent);
+    if (const QImage& picture = Resources::Picture(glyph); !picture.isNull()) {
+        QPainter g(&pic);
+        g.drawImage(QRect(0, 0, w, h), picture, QRect(0, 0, w, h));
+    }
+    int first = w, last = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(pic.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (row[x] != 0) first = std::min(first, x), last = std::max(last, x);
+    }
+    return known[key] = last < first ? std::pair{0, 0} : std::pair{first, last + 1};
+}
+
+// The result columns [lo, hi] that a glyph's ink can change; none when lo >
+// hi. Besides the result columns over the ink, the reduction reads one more
+// on either side (measured for every result width from 150 to 2400 on
+// lines of 10, 12 and 16 digits; the tests hold it to that).
+struct Reach {
+    int lo = 1, hi = 0;
+    bool None() const { return lo > hi; }
+};
+
+Reach ReachOf(const Placed& p, int lineWidth, int width) {
+    const auto [first, end] = InkedColumns(p.glyph, p.w, p.h);
+    const std::int64_t x0 = std::max(p.x + first, 0), x1 = std::min(p.x + end, lineWidth);
+    if (x0 >= x1) return {};
+    const auto under = [&](std::int64_t v) { return static_cast<int>(v / lineWidth); };
+    return {std::max(under(x0 * width) - 1, 0), std::min(under(x1 * width - 1) + 1, width - 1)};
+}
+
+// Whether no result column is reached by two of the glyphs.
+bool Apart(std::vector<Reach> reaches) {
+    std::erase_if(reaches, [](const Reach& r) { return r.None(); });
+    std::sort(reaches.begin(), reaches.end(), [](const Reach& a, const Reach& b) { return a.lo < b.lo; });
+    for (std::size_t i = 1; i < reaches.size(); ++i)
+        if (reaches[i].lo <= reaches[i - 1].hi) return false;
+    return true;
+}
+
+int Residue(int x) { return ((x % kPitch) + kPitch) % kPitch; }
+}  // namespace
+
+QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize size) {
+    const std::vector<Placed> placed = Arrange(text);
+    const int lineWidth = LineWidth(nDigits);
+    if (lineWidth == 0 || size.isEmpty()) return Whole(placed, nDigits, size);
+    if (size != size_ || lineWidth != lineWidth_) {
+        // A size seen once, as in a resize drag, is not worth a glyph's
+        // reduction: each costs as much as the whole line.
+        Forget();
+        size_ = size;
+        lineWidth_ = lineWidth;
+        return Whole(placed, nDigits, size);
+    }
+
+    std::vector<Reach> reaches;
+    for (const Placed& p : placed) reaches.push_back(ReachOf(p, lineWidth, size.width()));
+    if (!Apart(reaches)) return Whole(placed, nDigits, size);
+
+    // The line's glyphs, found first so that making one pushes out none of
+    // them; at most one is made, so that a line costs at most two
+    // reductions, and a line still missing glyphs is reduced whole.
+    std::vector<const QImage*> spreads(placed.size(), nullptr);
+    std::vector<std::size_t> missing;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (reaches[i].None()) continue;
+        const Placed& p = placed[i];
+        if (!(spreads[i] = Find({p.glyph, Residue(p.x), p.y, p.w, p.h}))) missing.push_back(i);
+    }
+    if (!missing.empty()) {
+        const Placed& p = placed[missing.front()];
+        // The line's own, at the front now: one spread serves all the places
+        // of a glyph a pitch apart.
+        std::vector<const QImage*> own(spreads);
+        std::erase(own, nullptr);
+        std::sort(own.begin(), own.end());
+        const std::size_t keep = std::unique(own.begin(), own.end()) - own.begin();
+        spreads[missing.front()] = Make({p.glyph, Residue(p.x), p.y, p.w, p.h}, nDigits, keep);
+        if (missing.size() > 1 || !spreads[missing.front()]) return Whole(placed, nDigits, size);
+    }
+
+    QImage line(size, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    const qsizetype pixel = sizeof(quint32);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Reach r = reaches[i];
+        if (r.None()) continue;
+        for (int y = 0; y < size.height(); ++y)
+            std::memcpy(line.scanLine(y) + r.lo * pixel, spreads[i]->constScanLine(y) + r.lo * pixel,
+                        (r.hi - r.lo + 1) * pixel);
+    }
+    return line;
+}
+
+const QImage* Reducer::Find(const Key& key) {
+    auto it = spread_.find(key);
+    if (it == spread_.end()) return nullptr;
+    lastUsed_.splice(lastUsed_.begin(), lastUsed_, it->second.used);
+    return &it->second.picture;
+}
+
+const QImage* Reducer::Make(const Key& key, std::int64_t nDigits, std::size_t keep) {
+    const auto& [glyph, residue, y, w, h] = key;
+    std::vector<Placed> copies;
+    for (int x = residue - kPitch; x < lineWidth_; x += kPitch)
+        if (x + w > 0) copies.push_back({glyph, x, y, w, h});
+    std::vector<Reach> reaches;
+    for (const Placed& p : copies) reaches.push_back(ReachOf(p, lineWidth_, size_.width()));
+    if (!Apart(reaches)) return nullptr;  // a face too small for its glyphs to stand apart
+
+    // Over the budget the least recently used go, but never the line's own.
+    while (bytes_ > kBudget && lastUsed_.size() > keep) {
+        auto oldest = spread_.find(lastUsed_.back());
+        bytes_ -= oldest->second.picture.sizeInBytes();
+        spread_.erase(oldest);
+        lastUsed_.pop_back();
+    }
+    lastUsed_.push_front(key);
+    Held& held = spread_[key];
+    held.picture = Whole(copies, nDigits, size_);
+    held.used = lastUsed_.begin();
+    bytes_ += held.picture.sizeInBytes();
+    return &held.picture;
+}
+
+void Reducer::Forget() {
+    spread_.clear();
+    lastUsed_.clear();
+    bytes_ = 0;
+}
+}  // namespace DisplayRender
