@@ -1,4 +1,6 @@
 // The sound module's output: the resources' sounds and the system's voice.
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QObject>
 #include <QSoundEffect>
 #include <QStringList>
@@ -11,7 +13,15 @@
 namespace {
 class QtSoundOutput : public QObject, public SoundOutput {
 public:
+    QtSoundOutput() {
+        connect(&devices_, &QMediaDevices::audioOutputsChanged, this,
+                [this] { hasOutput_ = !QMediaDevices::audioOutputs().isEmpty(); });
+    }
+
     void Play(const std::string& name, int volume) override {
+        // Without a device a sound only costs the key its time and prints a
+        // complaint; one plugged in later is heard from then on.
+        if (!hasOutput_) return;
         QSoundEffect* effect = Resources::Sound(name);
         if (!effect) return;  // a sound that cannot be loaded stays silent
         effect->setVolume(static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f);
@@ -39,6 +49,8 @@ private:
         speech_->say(queue_.takeFirst());
     }
 
+    QMediaDevices devices_;
+    bool hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
     QTextToSpeech* speech_ = nullptr;
     QStringList queue_;  // texts waiting for the speech in progress to end
 };
