@@ -20,7 +20,9 @@
 
 Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit|presses|typed]...
 (set QX9_BARE_WINDOW to another build's qx9facebench to measure an older
-calculator against the same bare window and label).
+calculator against the same bare window and label, and QX9_BASELINE to
+another build's norvik-qx9 to type into it in the same interleaved runs;
+QX9_RUNS sets the number of interleaved runs of presses, 5 by default).
 The display must be empty (no window manager needed) and at least
 1600 x 1200. Each run starts the program with a fresh HOME. Standard library
 only; talks to the X server through libX11 and libXtst.
@@ -341,12 +343,14 @@ def typing_programs(build):
     progs = [("calculator", [os.path.join(build, "norvik-qx9")]),
              ("bare Qt label", [os.environ.get("QX9_BARE_WINDOW", os.path.join(build, "qx9facebench")),
                                 "--bare-label=720x480"])]
+    if os.environ.get("QX9_BASELINE"):
+        progs.append(("baseline calculator", [os.environ["QX9_BASELINE"]]))
     if os.path.exists(FREE42):
         progs.append(("free42", [FREE42]))
     return progs
 
 
-def measure_presses(build, runs=5, presses=300):
+def measure_presses(build, runs=int(os.environ.get("QX9_RUNS", "5")), presses=300):
     keys = ["1", "BackSpace"] * (presses // 2)
     cpu = {name: [] for name, _ in typing_programs(build)}
     for _ in range(runs):
