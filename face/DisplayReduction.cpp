@@ -10,8 +10,8 @@
 
 namespace DisplayRender {
 namespace {
-// Spreads kept beyond those of the line shown: at the largest face of ten
-// digits a spread takes 0.75 MB.
+// Reduced glyphs kept beyond those of the line shown: at the largest face
+// of ten digits a digit at all its places takes 0.5 MB, a point 0.1 MB.
 constexpr qsizetype kBudget = 8 << 20;
 
 QImage Whole(const std::vector<Placed>& placed, std::int64_t nDigits, QSize size) {
@@ -89,46 +89,48 @@ QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize siz
     // The line's glyphs, found first so that making one pushes out none of
     // them; at most one is made, so that a line costs at most two
     // reductions, and a line still missing glyphs is reduced whole.
-    std::vector<const QImage*> spreads(placed.size(), nullptr);
+    std::vector<const Held*> held(placed.size(), nullptr);
     std::vector<std::size_t> missing;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (reaches[i].None()) continue;
         const Placed& p = placed[i];
-        if (!(spreads[i] = Find({p.glyph, Residue(p.x), p.y, p.w, p.h}))) missing.push_back(i);
+        if (!(held[i] = Find({p.glyph, Residue(p.x), p.y, p.w, p.h}))) missing.push_back(i);
     }
     if (!missing.empty()) {
-        const Placed& p = placed[missing.front()];
-        // The line's own, at the front now: one spread serves all the places
-        // of a glyph a pitch apart.
-        std::vector<const QImage*> own(spreads);
+        // The line's own, at the front now: one serves all the places of a
+        // glyph a pitch apart.
+        std::vector<const Held*> own(held);
         std::erase(own, nullptr);
         std::sort(own.begin(), own.end());
         const std::size_t keep = std::unique(own.begin(), own.end()) - own.begin();
-        spreads[missing.front()] = Make({p.glyph, Residue(p.x), p.y, p.w, p.h}, nDigits, keep);
-        if (missing.size() > 1 || !spreads[missing.front()]) return Whole(placed, nDigits, size);
+        const Placed& p = placed[missing.front()];
+        held[missing.front()] = Make({p.glyph, Residue(p.x), p.y, p.w, p.h}, nDigits, keep);
+        if (missing.size() > 1 || !held[missing.front()]) return Whole(placed, nDigits, size);
     }
 
     QImage line(size, QImage::Format_ARGB32_Premultiplied);
     line.fill(Qt::transparent);
     const qsizetype pixel = sizeof(quint32);
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        const Reach r = reaches[i];
-        if (r.None()) continue;
+        if (reaches[i].None()) continue;
+        const auto& strips = held[i]->strips;
+        const auto strip = std::find_if(strips.begin(), strips.end(), [&](const Strip& s) { return s.x == placed[i].x; });
+        if (strip == strips.end()) return Whole(placed, nDigits, size);  // cannot happen: a place's reach is its own
         for (int y = 0; y < size.height(); ++y)
-            std::memcpy(line.scanLine(y) + r.lo * pixel, spreads[i]->constScanLine(y) + r.lo * pixel,
-                        (r.hi - r.lo + 1) * pixel);
+            std::memcpy(line.scanLine(y) + strip->lo * pixel, strip->pixels.constScanLine(y),
+                        strip->pixels.width() * pixel);
     }
     return line;
 }
 
-const QImage* Reducer::Find(const Key& key) {
+const Reducer::Held* Reducer::Find(const Key& key) {
     auto it = spread_.find(key);
     if (it == spread_.end()) return nullptr;
     lastUsed_.splice(lastUsed_.begin(), lastUsed_, it->second.used);
-    return &it->second.picture;
+    return &it->second;
 }
 
-const QImage* Reducer::Make(const Key& key, std::int64_t nDigits, std::size_t keep) {
+const Reducer::Held* Reducer::Make(const Key& key, std::int64_t nDigits, std::size_t keep) {
     const auto& [glyph, residue, y, w, h] = key;
     std::vector<Placed> copies;
     for (int x = residue - kPitch; x < lineWidth_; x += kPitch)
@@ -140,16 +142,22 @@ const QImage* Reducer::Make(const Key& key, std::int64_t nDigits, std::size_t ke
     // Over the budget the least recently used go, but never the line's own.
     while (bytes_ > kBudget && lastUsed_.size() > keep) {
         auto oldest = spread_.find(lastUsed_.back());
-        bytes_ -= oldest->second.picture.sizeInBytes();
+        bytes_ -= oldest->second.bytes;
         spread_.erase(oldest);
         lastUsed_.pop_back();
     }
+    const QImage spread = Whole(copies, nDigits, size_);
     lastUsed_.push_front(key);
     Held& held = spread_[key];
-    held.picture = Whole(copies, nDigits, size_);
     held.used = lastUsed_.begin();
-    bytes_ += held.picture.sizeInBytes();
-    return &held.picture;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Reach r = reaches[i];
+        if (r.None()) continue;
+        held.strips.push_back({copies[i].x, r.lo, spread.copy(r.lo, 0, r.hi - r.lo + 1, size_.height())});
+        held.bytes += held.strips.back().pixels.sizeInBytes();
+    }
+    bytes_ += held.bytes;
+    return &held;
 }
 
 void Reducer::Forget() {

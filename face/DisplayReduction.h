@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <QImage>
 #include <QSize>
@@ -28,21 +29,28 @@ public:
     // SmoothTransformation), in Format_ARGB32_Premultiplied.
     QImage Reduced(const std::string& text, std::int64_t nDigits, QSize size);
 
-    // How many reduced glyph spreads are kept.
+    // How many glyphs are kept reduced (each at all its places a pitch apart).
     std::size_t Kept() const { return spread_.size(); }
 
 private:
-    // A glyph drawn at every place x + k * pitch of the line, reduced.
+    // A glyph drawn at every place x + k * pitch of the line, reduced; of
+    // the result only the columns each place reaches are kept.
     using Key = std::tuple<QString, int, int, int, int>;  // glyph, x modulo the pitch, y, w, h
+    struct Strip {
+        int x = 0;   // the glyph's place
+        int lo = 0;  // the first result column it reaches
+        QImage pixels;
+    };
     struct Held {
-        QImage picture;
+        std::vector<Strip> strips;
+        qsizetype bytes = 0;
         std::list<Key>::iterator used;
     };
-    // A kept spread, now the most recently used; null if none.
-    const QImage* Find(const Key& key);
-    // A new spread, keeping at least the keep most recently used; null
-    // where its copies would not stand apart.
-    const QImage* Make(const Key& key, std::int64_t nDigits, std::size_t keep);
+    // A kept glyph, now the most recently used; null if none.
+    const Held* Find(const Key& key);
+    // A glyph reduced anew, keeping at least the keep most recently used;
+    // null where its copies would not stand apart.
+    const Held* Make(const Key& key, std::int64_t nDigits, std::size_t keep);
     void Forget();
 
     QSize size_;
