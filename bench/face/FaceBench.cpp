@@ -1,10 +1,11 @@
 // The face's speed, offscreen: a key press and release (digit and +) with
-// the painting they cause, a rescale by one View step, a resize drag, and
+// the painting they cause, the display line's reduction, a rescale by one View step, a resize drag, and
 // the first frame of a new face. Run: QT_QPA_PLATFORM=offscreen build/qx9facebench
 // (or with --grabs=FOLDER to save pictures of the face for comparing).
 // The pictures are drawn on several threads while the main thread waits, so
 // every figure is wall-clock time.
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 
@@ -22,6 +23,8 @@
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "face/CalcContainer.h"
+#include "face/DisplayReduction.h"
+#include "face/DisplayRender.h"
 #include "face/Resources.h"
 
 namespace {
@@ -98,6 +101,28 @@ void BM_KeyPlus(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeyPlus)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The display line reduced to the display's size, for each line of typing
+// a number and for two results: the whole line reduced (second argument
+// 0) or assembled from its glyphs' kept reductions (1). Process CPU time,
+// since Qt reduces a whole line on its own threads.
+void BM_DisplayLine(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0)) / 100.0;
+    const QSize size(static_cast<int>(std::lround(1160 * scale)), static_cast<int>(std::lround(160 * scale)));
+    const std::string lines[] = {" 1",        " 12",        " 12.",     " 12.3",     " 12.34",  " 12.345",
+                                 " 12.3456",  " 12.34567",  " 0.0000",  "-1.234567-89", " 3.1416", "Error 0"};
+    DisplayRender::Reducer reducer;
+    for (auto _ : state)
+        for (const std::string& line : lines)
+            benchmark::DoNotOptimize(state.range(1) ? reducer.Reduced(line, 10, size)
+                                                    : DisplayRender::Render(line, 10).scaled(
+                                                          size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    state.SetItemsProcessed(state.iterations() * std::size(lines));
+}
+BENCHMARK(BM_DisplayLine)
+    ->ArgsProduct({{30, 100}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 // One View step up and down (0.05); the argument is the start scale in %.
 void BM_RescaleOneStep(benchmark::State& state) {

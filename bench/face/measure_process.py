@@ -22,7 +22,9 @@ Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|
 (set QX9_BARE_WINDOW to another build's qx9facebench to measure an older
 calculator against the same bare window and label, and QX9_BASELINE to
 another build's norvik-qx9 to type into it in the same interleaved runs;
-QX9_RUNS sets the number of interleaved runs of presses, 5 by default).
+QX9_RUNS sets the number of interleaved runs of presses, 5 by default;
+QX9_CPUS=LIST starts every program on those processors, as taskset -c,
+which steadies the figures on a busy machine).
 The display must be empty (no window manager needed) and at least
 1600 x 1200. Each run starts the program with a fresh HOME. Standard library
 only; talks to the X server through libX11 and libXtst.
@@ -133,6 +135,8 @@ SCREEN_CENTRE = (800, 600)
 def start(argv, home=None):
     env = dict(os.environ, HOME=home or tempfile.mkdtemp(prefix="qx9-measure-"))
     env.pop("XDG_DATA_HOME", None)  # the data folder is the one below HOME
+    if os.environ.get("QX9_CPUS"):  # every program on the same processors
+        argv = ["taskset", "-c", os.environ["QX9_CPUS"]] + argv
     return subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
