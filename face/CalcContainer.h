@@ -15,8 +15,8 @@
 #include <QWidget>
 
 #include "dispatch/KeyboardHost.h"
-#include "face/DisplayReduction.h"
 #include "engine/Platform.h"
+#include "face/DisplayReduction.h"
 
 class custLBL;
 class imgCanvas;
@@ -81,8 +81,9 @@ public:
     // --- Methods -----------------------------------------------------------
     // Places every control for Global_Variables::scrScale.
     void UpdateLayout();
-    // The rendered display line; null until the first DspNumber.
-    QImage dspPic() const;  // the display line's picture at full size; null before the first
+    // The display line's picture at full size, drawn when asked for; null
+    // until the first DspNumber.
+    QImage dspPic() const;
     // Gives each key the name of the computer key that types it as its
     // tooltip, from the keyboard map.
     void UpdHelpTagKeyEq();

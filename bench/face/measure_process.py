@@ -21,7 +21,8 @@
 Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit|presses|typed]...
 (set QX9_BARE_WINDOW to another build's qx9facebench to measure an older
 calculator against the same bare window and label, and QX9_BASELINE to
-another build's norvik-qx9 to type into it in the same interleaved runs;
+other builds' norvik-qx9 (separated by :) to type into them in the same
+interleaved runs;
 QX9_RUNS sets the number of interleaved runs of presses, 5 by default;
 QX9_CPUS=LIST starts every program on those processors, as taskset -c,
 which steadies the figures on a busy machine).
@@ -347,8 +348,8 @@ def typing_programs(build):
     progs = [("calculator", [os.path.join(build, "norvik-qx9")]),
              ("bare Qt label", [os.environ.get("QX9_BARE_WINDOW", os.path.join(build, "qx9facebench")),
                                 "--bare-label=720x480"])]
-    if os.environ.get("QX9_BASELINE"):
-        progs.append(("baseline calculator", [os.environ["QX9_BASELINE"]]))
+    for i, other in enumerate(filter(None, os.environ.get("QX9_BASELINE", "").split(":"))):
+        progs.append((f"baseline {i + 1}", [other]))
     if os.path.exists(FREE42):
         progs.append(("free42", [FREE42]))
     return progs
