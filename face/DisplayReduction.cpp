@@ -24,10 +24,12 @@ std::pair<int, int> InkedColumns(const QString& glyph, int w, int h) {
     static std::map<std::tuple<QString, int, int>, std::pair<int, int>> known;
     const auto key = std::make_tuple(glyph, w, h);
     if (auto it = known.find(key); it != known.end()) return it->second;
+    const QImage& picture = Resources::Picture(glyph);
+    if (picture.isNull()) return {0, 0};  // not remembered: it may load later
     // Drawn as the line draws it, so that the ink is the line's ink.
     QImage pic(w, h, QImage::Format_ARGB32_Premultiplied);
     pic.fill(Qt::transparent);
-    if (const QImage& picture = Resources::Picture(glyph); !picture.isNull()) {
+    {
         QPainter g(&pic);
         g.drawImage(QRect(0, 0, w, h), picture, QRect(0, 0, w, h));
     }
@@ -43,7 +45,8 @@ std::pair<int, int> InkedColumns(const QString& glyph, int w, int h) {
 // The result columns [lo, hi] that a glyph's ink can change; none when lo >
 // hi. Besides the result columns over the ink, the reduction reads one more
 // on either side (measured for every result width from 150 to 2400 on
-// lines of 10, 12 and 16 digits; the tests hold it to that).
+// lines of 10, 12 and 16 digits, up to 2.2 times the line's width; the
+// tests hold it to that).
 struct Reach {
     int lo = 1, hi = 0;
     bool None() const { return lo > hi; }
@@ -69,10 +72,14 @@ bool Apart(std::vector<Reach> reaches) {
 int Residue(int x) { return ((x % kPitch) + kPitch) % kPitch; }
 }  // namespace
 
+Reducer::Key Reducer::KeyOf(const Placed& p) { return {p.glyph, Residue(p.x), p.y, p.w, p.h}; }
+
 QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize size) {
     const std::vector<Placed> placed = Arrange(text);
     const int lineWidth = LineWidth(nDigits);
-    if (lineWidth == 0 || size.isEmpty()) return Whole(placed, nDigits, size);
+    // Past 2.2 times the line's width the reach was not measured.
+    if (lineWidth == 0 || size.isEmpty() || std::int64_t(size.width()) * 5 > std::int64_t(lineWidth) * 11)
+        return Whole(placed, nDigits, size);
     if (size != size_ || lineWidth != lineWidth_) {
         // A size seen once, as in a resize drag, is not worth a glyph's
         // reduction: each costs as much as the whole line.
@@ -87,25 +94,21 @@ QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize siz
     if (!Apart(reaches)) return Whole(placed, nDigits, size);
 
     // The line's glyphs, found first so that making one pushes out none of
-    // them; at most one is made, so that a line costs at most two
-    // reductions, and a line still missing glyphs is reduced whole.
+    // them. At most one is made, so that a line costs at most two
+    // reductions, and none once the kept ones fill the budget; a line
+    // still missing glyphs is reduced whole.
+    ++now_;
     std::vector<const Held*> held(placed.size(), nullptr);
     std::vector<std::size_t> missing;
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        if (reaches[i].None()) continue;
-        const Placed& p = placed[i];
-        if (!(held[i] = Find({p.glyph, Residue(p.x), p.y, p.w, p.h}))) missing.push_back(i);
-    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (!reaches[i].None() && !(held[i] = Find(KeyOf(placed[i])))) missing.push_back(i);
     if (!missing.empty()) {
-        // The line's own, at the front now: one serves all the places of a
-        // glyph a pitch apart.
-        std::vector<const Held*> own(held);
-        std::erase(own, nullptr);
-        std::sort(own.begin(), own.end());
-        const std::size_t keep = std::unique(own.begin(), own.end()) - own.begin();
-        const Placed& p = placed[missing.front()];
-        held[missing.front()] = Make({p.glyph, Residue(p.x), p.y, p.w, p.h}, nDigits, keep);
-        if (missing.size() > 1 || !held[missing.front()]) return Whole(placed, nDigits, size);
+        const Key key = KeyOf(placed[missing.front()]);
+        const bool one = std::all_of(missing.begin(), missing.end(), [&](std::size_t i) { return KeyOf(placed[i]) == key; });
+        if (!one && bytes_ > kBudget) return Whole(placed, nDigits, size);
+        const Held* made = Make(key, nDigits);
+        if (!one || !made) return Whole(placed, nDigits, size);
+        for (std::size_t i : missing) held[i] = made;
     }
 
     QImage line(size, QImage::Format_ARGB32_Premultiplied);
@@ -126,11 +129,11 @@ QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize siz
 const Reducer::Held* Reducer::Find(const Key& key) {
     auto it = spread_.find(key);
     if (it == spread_.end()) return nullptr;
-    lastUsed_.splice(lastUsed_.begin(), lastUsed_, it->second.used);
+    it->second.usedIn = now_;
     return &it->second;
 }
 
-const Reducer::Held* Reducer::Make(const Key& key, std::int64_t nDigits, std::size_t keep) {
+const Reducer::Held* Reducer::Make(const Key& key, std::int64_t nDigits) {
     const auto& [glyph, residue, y, w, h] = key;
     std::vector<Placed> copies;
     for (int x = residue - kPitch; x < lineWidth_; x += kPitch)
@@ -140,16 +143,18 @@ const Reducer::Held* Reducer::Make(const Key& key, std::int64_t nDigits, std::si
     if (!Apart(reaches)) return nullptr;  // a face too small for its glyphs to stand apart
 
     // Over the budget the least recently used go, but never the line's own.
-    while (bytes_ > kBudget && lastUsed_.size() > keep) {
-        auto oldest = spread_.find(lastUsed_.back());
+    while (bytes_ > kBudget) {
+        auto oldest = spread_.end();
+        for (auto it = spread_.begin(); it != spread_.end(); ++it)
+            if (it->second.usedIn != now_ && (oldest == spread_.end() || it->second.usedIn < oldest->second.usedIn))
+                oldest = it;
+        if (oldest == spread_.end()) break;
         bytes_ -= oldest->second.bytes;
         spread_.erase(oldest);
-        lastUsed_.pop_back();
     }
     const QImage spread = Whole(copies, nDigits, size_);
-    lastUsed_.push_front(key);
     Held& held = spread_[key];
-    held.used = lastUsed_.begin();
+    held.usedIn = now_;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Reach r = reaches[i];
         if (r.None()) continue;
@@ -162,7 +167,6 @@ const Reducer::Held* Reducer::Make(const Key& key, std::int64_t nDigits, std::si
 
 void Reducer::Forget() {
     spread_.clear();
-    lastUsed_.clear();
     bytes_ = 0;
 }
 }  // namespace DisplayRender

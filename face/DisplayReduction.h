@@ -12,7 +12,6 @@
 // the size; where two glyphs would meet under one result column, and at a
 // size met for the first time, the whole line is reduced.
 #include <cstdint>
-#include <list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -23,6 +22,8 @@
 #include <QString>
 
 namespace DisplayRender {
+struct Placed;
+
 class Reducer {
 public:
     // Render(text, nDigits) reduced to size (IgnoreAspectRatio,
@@ -44,19 +45,20 @@ private:
     struct Held {
         std::vector<Strip> strips;
         qsizetype bytes = 0;
-        std::list<Key>::iterator used;
+        std::uint64_t usedIn = 0;  // the last line that used it
     };
-    // A kept glyph, now the most recently used; null if none.
+    static Key KeyOf(const Placed& p);
+    // A kept glyph, now used by this line; null if none.
     const Held* Find(const Key& key);
-    // A glyph reduced anew, keeping at least the keep most recently used;
-    // null where its copies would not stand apart.
-    const Held* Make(const Key& key, std::int64_t nDigits, std::size_t keep);
+    // A glyph reduced anew, pushing out the least recently used but none
+    // of this line's; null where its copies would not stand apart.
+    const Held* Make(const Key& key, std::int64_t nDigits);
     void Forget();
 
     QSize size_;
     int lineWidth_ = 0;
     std::map<Key, Held> spread_;
-    std::list<Key> lastUsed_;  // the most recently used first
+    std::uint64_t now_ = 0;  // counts the lines
     qsizetype bytes_ = 0;
 };
 }  // namespace DisplayRender

@@ -117,6 +117,15 @@ TEST(DisplayReduction, EqualsTheWholeLineReduced) {
         std::int64_t nDigits;
         int stride;  // scales from 0.25 to 1.0 in steps of stride / 1000
     };
+    // The largest faces a whole screen gives, where a glyph's reach is wider.
+    for (const QSize big : {QSize(3240, 447), QSize(3480, 480)}) {
+        DisplayRender::Reducer reducer;
+        for (int pass = 0; pass < 3; ++pass)
+            for (const std::string& text : texts)
+                ASSERT_EQ(reducer.Reduced(text, 10, big),
+                          DisplayRender::Render(text, 10).scaled(big, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                    << '"' << text << "\" at " << big.width();
+    }
     for (const Case c : {Case{10, 10}, Case{12, 37}, Case{16, 29}}) {
         DisplayRender::Reducer reducer;
         for (int permille = 250; permille <= 1000; permille += c.stride) {
