@@ -9,8 +9,9 @@
 // at the display's sizes no result column sees two glyphs, and the line's
 // reduction is the glyphs' reductions side by side. Each glyph is reduced
 // once for its place (all its places a pitch apart at once) and kept for
-// the size; where two glyphs would meet under one result column, and at a
-// size met for the first time, the whole line is reduced.
+// the size; where two glyphs would meet under one result column, at a
+// size met for the first time, and on a display wider than the reach was
+// measured for, the whole line is reduced.
 #include <cstdint>
 #include <map>
 #include <string>
