@@ -48,6 +48,7 @@ TEST(GammaTest, PolesGiveSignedInfinities) {
     const Case poles[] = {
         {0, kInf}, {-0.0, kInf}, {-1, -kInf}, {-2, kInf}, {-33, -kInf},
         {-34, -kInf}, {-35, kInf},
+        {-1e19, -kInf},  // even: the sign comes from the Double, past the 64-bit integers
     };
     for (const auto& c : poles) EXPECT_EQ(GammaFn(c.x), c.result) << c.x;
 }
