@@ -89,6 +89,40 @@ void finish(const Rows& rows) {
     printRows(rows);
 }
 
+// A·B ≤ 0, told from the signs of A and B: the product itself overflows
+// or underflows (data scaled by 1e77 or 1e-160) where neither is 0. A
+// quantity that is not a number fails no guard, as its product would not.
+bool productNotPositive(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return false;
+    return a == 0 || b == 0 || std::signbit(a) != std::signbit(b);
+}
+
+// √(A·B) for A·B > 0: the root of the product where that is a normal
+// Double, else the product of the roots, which neither overflows nor
+// underflows.
+double rootOfProduct(double a, double b) {
+    const double p = a * b;
+    if (p >= DBL_MIN && p <= DBL_MAX) return std::sqrt(p);
+    return std::sqrt(std::fabs(a)) * std::sqrt(std::fabs(b));
+}
+
+// The estimate ŷ = (Σy·A + N·(n·x − Σx)) / (n·A) for the x given (the
+// intercept of the line is ŷ at 0). Its products leave the Double range
+// for data far from 1 (Σy·A is 1e-478 for data of 1e-160, and 1e-160 is
+// taken as 0); the same estimate is then formed as ȳ + (N / A)·(x − x̄),
+// without products of the sums.
+double estimate(const Sums& s, double x) {
+    const double spread = s.n * x - s.sx;
+    const double t1 = s.sy * s.A;
+    const double t2 = s.N * spread;
+    const double den = s.n * s.A;
+    auto kept = [](double product, double a, double b) {
+        return std::isfinite(product) && (std::fabs(product) >= DBL_MIN || a == 0 || b == 0);
+    };
+    if (kept(t1, s.sy, s.A) && kept(t2, s.N, spread) && kept(den, s.n, s.A)) return (t1 + t2) / den;
+    return s.sy / s.n + (s.N / s.A) * (x - s.sx / s.n);
+}
+
 const char* const kNoData = "Insufficient number of data samples. 'R₂' = 0";
 }  // namespace
 
@@ -130,7 +164,7 @@ void Key4249() {
     bool failed = false;
     guard(failed, s.A == 0.0, "n•∑x^2 - (∑x)^2 = 0");
     if (failed) return;  // silent
-    placeTwo(s.N / s.A, (s.sy * s.A - s.N * s.sx) / (s.n * s.A));
+    placeTwo(s.N / s.A, estimate(s, 0.0));
     finish(rows);
 }
 
@@ -143,12 +177,12 @@ void Key4248() {
     bool failed = false;
     guard(failed, s.n == 0.0, kNoData);
     // N = 0 is valid data without correlation: r = 0 and ŷ is the mean of
-    // y, so it is not refused. A NaN product fails no guard.
-    guard(failed, s.A * s.B <= 0.0, "[R₂•∑x^2-(∑x)^2]•[R₂•∑y^2-(∑y)^2] ≤ 0");
+    // y, so it is not refused.
+    guard(failed, productNotPositive(s.A, s.B), "[R₂•∑x^2-(∑x)^2]•[R₂•∑y^2-(∑y)^2] ≤ 0");
     if (failed) return finish(rows);
     const double x = Stk[1].re;
-    const double yHat = (s.sy * s.A + s.N * (s.n * x - s.sx)) / (s.n * s.A);
-    const double r = s.N / std::sqrt(s.A * s.B);
+    const double yHat = estimate(s, x);
+    const double r = s.N / rootOfProduct(s.A, s.B);
     Stk[0] = Stk[1];
     // One lift only: the x of the estimate stays in LAST X alone.
     LiftStack();

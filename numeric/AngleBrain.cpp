@@ -29,19 +29,23 @@ double round16(double x) {
 // an odd multiple of pi/2, or neither.
 enum class Quarter { WholePi, OddHalfPi, Other };
 
-// Beyond this magnitude v / (π/2) is known to no better than a half, so
-// the test below would take every Double for a multiple of a quarter turn
-// (above 2^53·π even for one of π); there the neighbours of a multiple are
-// whole radians apart and tell nothing. Below it the quotient keeps a
-// quarter of resolution and passes the Doubles nearest the multiples only.
-constexpr double kQuarterTestBound = 0x1p50 * kPi;
+// A radian angle is taken for a multiple of a quarter turn only when it is
+// the Double nearest to that multiple: its distance to the multiple, at
+// most half an ulp of v. The library's sine and cosine reduce v exactly,
+// and near a multiple of π that distance d has |sin v| = |sin d|, near an
+// odd multiple of π/2 |cos v| = |sin d|. Beyond 2^50 the quarter turns lie
+// fewer than seven Doubles apart, and one Double in six or more would be
+// the nearest to one of them: there the library's values of the Double
+// are kept.
+constexpr double kQuarterTestBound = 0x1p50;
 
-Quarter quarterOf(double v) {
+Quarter quarterOf(double v, double sinV, double cosV) {
     if (!(std::fabs(v) < kQuarterTestBound)) return Quarter::Other;
-    double q1 = std::fabs(Global_Methods::fracPart(v / kPi));
-    double q2 = Global_Methods::fracPart(v / (kPi / 2));
-    if (q1 == 0.0) return Quarter::WholePi;
-    if (q2 == 0.0) return Quarter::OddHalfPi;
+    if (v == 0.0) return Quarter::WholePi;
+    const double halfUlp = std::ldexp(1.0, std::ilogb(v) - 53);
+    const double limit = std::sin(halfUlp);
+    if (std::fabs(sinV) <= limit) return Quarter::WholePi;
+    if (std::fabs(cosV) <= limit) return Quarter::OddHalfPi;
     return Quarter::Other;
 }
 
@@ -152,24 +156,26 @@ double AngleBrain::angleSIN() const {
     if (const auto n = nearQuarterTurn(); n && n->quarter % 2 == 0)
         return round16(n->quarter == 0 ? std::sin(n->radians) : -std::sin(n->radians));
     const double v = turnRadians();
-    switch (quarterOf(v)) {
+    const double s = std::sin(v);
+    switch (quarterOf(v, s, std::cos(v))) {
         case Quarter::WholePi: return 0.0;
-        case Quarter::OddHalfPi: return signOf(std::sin(v));
+        case Quarter::OddHalfPi: return signOf(s);
         case Quarter::Other: break;
     }
-    return round16(std::sin(v));
+    return round16(s);
 }
 
 double AngleBrain::angleCOS() const {
     if (const auto n = nearQuarterTurn(); n && n->quarter % 2 == 1)
         return round16(n->quarter == 1 ? -std::sin(n->radians) : std::sin(n->radians));
     const double v = turnRadians();
-    switch (quarterOf(v)) {
-        case Quarter::WholePi: return signOf(std::cos(v));
+    const double c = std::cos(v);
+    switch (quarterOf(v, std::sin(v), c)) {
+        case Quarter::WholePi: return signOf(c);
         case Quarter::OddHalfPi: return 0.0;
         case Quarter::Other: break;
     }
-    return round16(std::cos(v));
+    return round16(c);
 }
 
 double AngleBrain::angleTAN() const {
@@ -182,7 +188,7 @@ double AngleBrain::angleTAN() const {
         return round16(-1 / std::tan(n->radians));
     }
     const double v = turnRadians();
-    switch (quarterOf(v)) {
+    switch (quarterOf(v, std::sin(v), std::cos(v))) {
         case Quarter::WholePi: return 0.0;
         case Quarter::OddHalfPi: return signOf(std::tan(v)) * kPole;
         case Quarter::Other: break;

@@ -58,8 +58,19 @@ bool isZero(RegStruct z) { return z.re == 0 && z.im == 0; }
 
 // (ar + ai i) / (br + bi i) by Smith's method: the divisor is scaled by its
 // larger part instead of squared, so results stay right where the squares
-// would overflow (5 / 1e200) or underflow.
+// would overflow (5 / 1e200) or underflow. A divisor of subnormal parts
+// would still lose its digits in the sums, so it is first brought near 1
+// by a power of two, which changes no digit of it; the quotient is scaled
+// back by the same power.
 void smithDivide(double ar, double ai, double br, double bi, double& re, double& im) {
+    const double larger = std::fmax(std::fabs(br), std::fabs(bi));
+    if (larger < 0x1p-1000 && larger > 0) {
+        const int k = std::ilogb(larger);
+        smithDivide(ar, ai, std::ldexp(br, -k), std::ldexp(bi, -k), re, im);
+        re = std::ldexp(re, -k);
+        im = std::ldexp(im, -k);
+        return;
+    }
     if (std::fabs(br) >= std::fabs(bi)) {
         const double t = bi / br;
         const double den = br + bi * t;

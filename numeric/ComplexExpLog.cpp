@@ -1,4 +1,5 @@
 #include <cmath>
+#include <complex>
 
 #include "engine/Global_Methods.h"
 #include "numeric/AngleBrain.h"
@@ -10,13 +11,14 @@ using detail::newValue;
 using detail::tagStep;
 
 namespace {
-// ln |z| from m = hypot(re, im), which, unlike the root of the squares,
-// neither overflows for 1e200 nor underflows to 0 for 1e-300. Only a
-// modulus beyond the largest double (both parts near it) needs halving.
-double logModulus(double m, RegStruct z) {
-    if (std::isinf(m) && std::isfinite(z.re) && std::isfinite(z.im))
-        return std::log(std::hypot(z.re / 2, z.im / 2)) + std::log(2.0);
-    return std::log(m);
+// ln |z|. The library's complex logarithm keeps its digits where the log
+// of the modulus would not: near |z| = 1, where the modulus rounds away
+// what the logarithm keeps (ln(1 + 1e-8i) is 5e-17 + 1e-8i, the modulus
+// 1), and for subnormal parts, whose modulus carries few digits
+// (5e-324 + 5e-324i).
+double logModulus(RegStruct z) {
+    if (z.im == 0) return std::log(std::fabs(z.re));
+    return std::log(std::complex<double>(z.re, z.im)).real();
 }
 
 // The logarithm of z scaled by 1/divisor (1 for ln, ln 10 for log).
@@ -33,7 +35,7 @@ RegStruct scaledLn(RegStruct z, double divisor, const char* title) {
         Global_Methods::RaiseError(title, "Logarithm of a Negative Number");
         return newValue();
     }
-    RegStruct r = newValue(logModulus(m, z) / divisor);
+    RegStruct r = newValue(logModulus(z) / divisor);
     if (complex) r.im = Argument(z) / divisor;
     return tagStep(r);
 }
@@ -72,8 +74,13 @@ RegStruct cLog(RegStruct z) { return scaledLn(z, std::log(10.0), "ERROR: [ LOG ]
 
 RegStruct cSqrt(RegStruct z) {
     if (!complexMode()) return tagStep(newValue(Global_Methods::sqRoot(z.re)));
-    if (z.re == 0 && z.im == 0) return z;  // tiny roots like that of 1e-300 are computed
-    return tagStep(cExp(cMult(newValue(0.5), cLn(z))));
+    if (z.re == 0 && z.im == 0) return z;
+    // The principal root e^(½ ln z), from the library's root, which keeps
+    // its digits for huge, tiny and subnormal parts; a zero imaginary part
+    // counts as +0, so a negative number has a root with a positive
+    // imaginary part.
+    const std::complex<double> r = std::sqrt(std::complex<double>(z.re, z.im == 0 ? 0.0 : z.im));
+    return tagStep(newValue(r.real(), r.imag()));
 }
 
 RegStruct cPow(RegStruct a, RegStruct b) {

@@ -61,7 +61,11 @@ double GammaFn(double x) {
         if (x >= 0) return GammaStirF(x);
         // Reflection: Gamma(x) = -pi / (|x| sin(pi |x|) Gamma(|x|)).
         double p = Global_Methods::intPart(q);
-        double sign = Global_Methods::toInt64(p) % 2 == 0 ? -1.0 : 1.0;
+        // Gamma(x) is negative exactly for x between -2k - 1 and -2k: the
+        // sign comes from the argument itself, not from p, which rounds
+        // 34.9999999999 up to 35. The parity is taken on the Double, which
+        // keeps it for every whole number (1e19 is even).
+        double sign = std::fmod(std::floor(q), 2.0) == 0 ? -1.0 : 1.0;
         double z = q - p;
         if (z > 0.5) {
             p = p + 1;

@@ -47,6 +47,10 @@ TEST_F(FactorialTest, FactorialIsGammaOfXPlusOne) {
         {-2.5, 2.36327180120735470306, 1e-14},
         {69, 1.71122452428141311372e98, 1e-14},
         {69.99, 1.14795117291233258493e100, 1e-13},  // beyond the cap's value
+        // Just beside the poles past −34 the sign is that of Γ(x + 1).
+        {-35.9999999999, -9.67742025585649838752e-31, 1e-13},
+        {-36.0000000001, 9.67742024894753750604e-31, 1e-13},
+        {-40.5, 2.44282263298229552808e-47, 1e-13},
     };
     PrintOn();
     for (const auto& c : cases) {
@@ -58,7 +62,7 @@ TEST_F(FactorialTest, FactorialIsGammaOfXPlusOne) {
         if (c.relTol == 0)
             EXPECT_EQ(X().re, c.expected);
         else
-            EXPECT_NEAR(X().re, c.expected, c.relTol * c.expected);
+            EXPECT_NEAR(X().re, c.expected, c.relTol * std::fabs(c.expected));
         EXPECT_EQ(LastX().re, c.x);
         EXPECT_EQ(Y().re, 2);
         EXPECT_EQ(tape.rows, (Rows{{"[ x! ] =", Text(X())}}));

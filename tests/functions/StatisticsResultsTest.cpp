@@ -343,6 +343,44 @@ TEST_F(StatisticsResultsTest, WhatTheGuardsLetThroughIsPlacedAsComputed) {
     EXPECT_TRUE(std::isinf(X().re) || std::isnan(X().re));
 }
 
+// r, ŷ and the line of data far from 1: the product of the two sums of
+// squares passes the Double range (1e310 for data of 1e77, 1e-638 for
+// data of 1e-160) where neither sum does, so r is no longer 0 or refused.
+// The points (1, 2), (2, 4.1), (3, 5.9), (4, 8.2) scaled; ŷ at 5 scaled.
+// Reference: mpmath at 50 digits from the exact sums of the keyed
+// Doubles. Data of 1e-160 have squares below the normal range, with four
+// to five digits left in Σx², Σy² and Σxy: their results keep as many.
+TEST_F(StatisticsResultsTest, HugeAndTinyDataKeepTheirCorrelation) {
+    const struct {
+        const char* scale;
+        double r, yHat, slope, intercept, tolerance;
+    } cases[] = {
+        {"E77", 0.99899229802375922, 1.0150000000000001e+78, 2.0400000000000001, -5.0000000000000094e+75, 1e-12},
+        {"E150", 0.99899229802375922, 1.015e+151, 2.04, -4.9999999999999993e+148, 1e-12},
+        {"E-160", 0.99899229802375923, 1.015e-159, 2.0400000000000001, -5.0000000000000031e-162, 1e-3},
+    };
+    auto keyed = [](const char* mantissa, const char* scale) { return std::stod(std::string(mantissa) + scale); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SetSums(0, 0, 0, 0, 0, 0);
+        Enter({{keyed("1", c.scale), keyed("2", c.scale)},
+               {keyed("2", c.scale), keyed("4.1", c.scale)},
+               {keyed("3", c.scale), keyed("5.9", c.scale)},
+               {keyed("4", c.scale), keyed("8.2", c.scale)}});
+        SetStack(0, 0, 0, keyed("5", c.scale));
+        Key4248();
+        ASSERT_FALSE(Error()) << Reason();
+        EXPECT_NEAR(Y().re, c.r, c.tolerance * c.r);
+        EXPECT_NEAR(X().re, c.yHat, c.tolerance * c.yHat);
+        Key4249();
+        ASSERT_FALSE(Error()) << Reason();
+        EXPECT_NEAR(Y().re, c.slope, c.tolerance * c.slope);
+        // The intercept is the difference of two nearly equal terms, 200
+        // times smaller than each.
+        EXPECT_NEAR(X().re, c.intercept, 200 * c.tolerance * std::fabs(c.intercept));
+    }
+}
+
 TEST_F(StatisticsResultsTest, TheOneVariableMarkerSurvives) {
     Enter(kLine);
     EXPECT_EQ(LastFn, "49");

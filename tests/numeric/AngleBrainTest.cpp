@@ -133,6 +133,50 @@ TEST(AngleBrainTest, AnglesBeyondTheFirstTurn) {
     }
 }
 
+// A radian angle gets the exact value of a quarter turn only when it is
+// the Double nearest to that multiple of π/2 (the nearest to 2e6·π/2, to
+// (4e9 + 3)·π/2, to 2e13·π/2); its neighbour one ulp on, and every other
+// Double, gets the library's value of the Double itself, also just below
+// 2^50 and beyond it, where a quarter turn is under seven Doubles wide and
+// the library's value is kept. Reference: mpmath at 60 digits of the
+// Double; the exact values are those of the multiple.
+const TurnCase kRadianQuarterTurns[] = {
+    {3141592.653589793, "RAD", &AngleBrain::angleSIN, 0, true},
+    {3141592.653589793, "RAD", &AngleBrain::angleCOS, 1, true},
+    {3141592.653589793, "RAD", &AngleBrain::angleTAN, 0, true},
+    {3141592.6535897935, "RAD", &AngleBrain::angleSIN, 2.4247006917165214e-10, false},
+    {6283185311.891975, "RAD", &AngleBrain::angleSIN, -1, true},
+    {6283185311.891975, "RAD", &AngleBrain::angleCOS, 0, true},
+    {6283185311.891975, "RAD", &AngleBrain::angleTAN, 9.999999999E99, true},  // sign of tan of the Double
+    {6283185311.891976, "RAD", &AngleBrain::angleSIN, -0.99999999999959572, false},
+    {6283185311.891976, "RAD", &AngleBrain::angleCOS, 8.9919637103187585e-7, false},
+    {6283185311.891976, "RAD", &AngleBrain::angleTAN, -1112104.1323287841, false},
+    {31415926535897.934, "RAD", &AngleBrain::angleSIN, 0, true},
+    {842300339537539.6, "RAD", &AngleBrain::angleSIN, 0.99711002032898731, false},
+    {842300339537539.6, "RAD", &AngleBrain::angleCOS, 0.07597109555302273, false},
+    {842300339537539.6, "RAD", &AngleBrain::angleTAN, 13.124860357358825, false},
+    {3426124088753226, "RAD", &AngleBrain::angleSIN, 0.31726386720053696, false},
+    {3426124088753226, "RAD", &AngleBrain::angleCOS, -0.94833730210772583, false},
+    {1768559614863054.2, "RAD", &AngleBrain::angleTAN, 8.6110528071395316, false},
+    {1768559614863054.2, "RAD", &AngleBrain::angleCOS, -0.11535457983382249, false},
+    {2 * kPi, "RAD", &AngleBrain::angleSIN, 0, true},
+    {-kPi, "RAD", &AngleBrain::angleSIN, 0, true},
+    {3 * kPi / 2, "RAD", &AngleBrain::angleCOS, 0, true},
+    {1e-300, "RAD", &AngleBrain::angleSIN, 1e-300, false},
+};
+
+TEST(AngleBrainTest, RadiansAreExactOnlyAtTheNearestDouble) {
+    for (const auto& c : kRadianQuarterTurns) {
+        SCOPED_TRACE(std::to_string(c.x));
+        const double got = (AngleBrain(c.x, c.unit).*c.fn)();
+        if (c.exact) {
+            EXPECT_EQ(got, c.ref);
+        } else {
+            expectClose(got, c.ref);
+        }
+    }
+}
+
 TEST(AngleBrainTest, EveryTurnGivesTheValuesOfTheFirst) {
     // Angles whose sum with the turns is exact (few binary digits), so that
     // only the turns differ. The first turn on each side of 0 is the one

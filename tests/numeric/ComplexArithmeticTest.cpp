@@ -79,6 +79,11 @@ TEST_F(ComplexArithmeticTest, TinyAndHugeMagnitudes) {
         {"complex (3e200 + 4e200 i) / (4e200 - 3e200 i)", true,
          [] { return cDiv(val(3e200, 4e200), val(4e200, -3e200)); }, 0, 1},
         {"complex (1 + i) / (1 - i)", true, [] { return cDiv(val(1, 1), val(1, -1)); }, 0, 1},
+        // A divisor of subnormal parts keeps its digits. Reference: mpmath at
+        // 50 digits.
+        {"complex quotient by -6.9807e-320 + 5.5953e-320 i", true,
+         [] { return cDiv(val(-6.584559807547036e-20, 9.410772026130902e-300), val(-6.9807e-320, 5.5953e-320)); },
+         5.7429222681605201e+299, 4.603198718020942e+299},
         {"1/x of 1e-300", false, [] { return cRecip(val(1e-300)); }, 1e300, 0},
         {"complex 1/x of 1e-300", true, [] { return cRecip(val(1e-300)); }, 1e300, 0},
         {"complex 1/x of 1e200 i", true, [] { return cRecip(val(0, 1e200)); }, 0, -1e-200},

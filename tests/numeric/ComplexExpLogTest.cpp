@@ -102,7 +102,8 @@ TEST_F(ComplexExpLogTest, SquareRoot) {
 
     complexMode(true);
     expectValue(cSqrt(val(-4)), 0, 2, "");
-    expectValue(cSqrt(val(9)), 3.0000000000000004, 0, "r");
+    // The library's root is exact where e^(½ ln 9) gave 3.0000000000000004.
+    expectValue(cSqrt(val(9)), 3, 0, "r");
     RegStruct zero = val(0, 0, "c");
     EXPECT_EQ(cSqrt(zero), zero);
     expectNoError();

@@ -56,3 +56,12 @@ inline void expectNearReference(const RegStruct& got, double refRe, double refIm
     EXPECT_NEAR(got.re, refRe, tol);
     EXPECT_NEAR(got.im, refIm, tol);
 }
+
+// Within a few units in the last place of the reference, normwise: the
+// distance to the reference against its modulus (for a subnormal result,
+// against the smallest subnormal).
+inline void expectWithinUlps(const RegStruct& got, double refRe, double refIm, double ulps = 4) {
+    const double scale = std::fmax(std::hypot(refRe, refIm) * 0x1p-52, 0x1p-1074);
+    EXPECT_LE(std::hypot(got.re - refRe, got.im - refIm), ulps * scale)
+        << "got " << got.re << " + " << got.im << "i";
+}

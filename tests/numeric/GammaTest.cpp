@@ -48,6 +48,7 @@ TEST(GammaTest, PolesGiveSignedInfinities) {
     const Case poles[] = {
         {0, kInf}, {-0.0, kInf}, {-1, -kInf}, {-2, kInf}, {-33, -kInf},
         {-34, -kInf}, {-35, kInf},
+        {-1e19, -kInf},  // even: the sign comes from the Double, past the 64-bit integers
     };
     for (const auto& c : poles) EXPECT_EQ(GammaFn(c.x), c.result) << c.x;
 }
@@ -71,6 +72,26 @@ TEST(GammaTest, MatchesReference) {
         {2000.0, 13198.923448054265}, {1e7, 151180949.36947391},
     };
     for (const auto& c : lnGamma) EXPECT_NEAR(GammaLN(c.x), c.result, 1e-14 * std::fabs(c.result)) << c.x;
+}
+
+// Γ(x) is negative exactly for x between −2k − 1 and −2k. Just beside a
+// pole past −33 the reflection's integer part rounds to the pole's side
+// (34.9999999999 to 35), and the sign must still come from x: −35.9999999999
+// x! is −9.6774e−31. Reference: mpmath 1.3.0 gamma at 40 significant
+// digits of the Double; the digits next to a pole are those of the
+// reflection's sine of a tiny angle.
+TEST(GammaTest, ReflectionTakesTheSignFromTheArgument) {
+    const Case nearPoles[] = {
+        {-35.9999999999 + 1.0, -9.6774202558564984e-31},  // x! of -35.9999999999
+        {-34.0000000001, -3.3870970871413157e-29},
+        {-36.9999999999, -7.2653305224546068e-34},
+        {-37.0000000001, 7.2653305171880628e-34},
+        {-40.9999999999, -2.9892574810441724e-40},
+        {-34.99999999999999, -1.3620001263230946e-26},
+        {-60.00000000001, -1.2021006981072828e-71},
+        {-39.5, 2.4428226329822955e-47},
+    };
+    for (const auto& c : nearPoles) EXPECT_NEAR(GammaFn(c.x), c.result, 1e-13 * std::fabs(c.result)) << c.x;
 }
 
 class GammaChannelTest : public CoreTest {};
