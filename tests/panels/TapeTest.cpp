@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -40,6 +41,12 @@ protected:
         QFile f(TapePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // As a file left by an earlier run: its last change long past.
+    void AgeTapeFile() const {
+        QFile f(TapePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     }
     QByteArray ReadTapeFile() const {
         QFile f(TapePath());
@@ -433,18 +440,29 @@ TEST_F(TapeTest, EveryControlHasItsName) {
         EXPECT_NE(tapePanel.findChild<QWidget*>(name), nullptr) << name;
 }
 
-// The file is written at quit only when it would change: the rows as read
-// from a file in the writer's own form, or as last written, are not.
-TEST_F(TapeTest, QuitWritesTheFileOnlyWhenTheRowsDifferFromIt) {
+// The file is written at quit unless that would change nothing: the rows
+// as read from a file in the writer's own form, and that file still on
+// disk, untouched since it was read.
+TEST_F(TapeTest, QuitWritesTheFileUnlessItHoldsTheRowsAlready) {
     struct Case {
         const char* what;
         std::optional<QByteArray> file;
         std::function<void(TapeContainer&)> change;
         bool written;
+        // Done to the file by someone else while the calculator runs.
+        std::function<void(const QString& path)> outside = [](const QString&) {};
+        bool justWritten = false;  // the file was written right before it was read
     };
     const QByteArray writers = QString::fromUtf8("[ √x ] =\t+1.4142\n\t\nRUN→\t\n").toUtf8();
     const auto unchanged = [](TapeContainer&) {};
     const auto clear = [](TapeContainer& t) { t.buClear_MouseDown(); };
+    const auto overwrite = [](const QByteArray& text) {
+        return [text](const QString& path) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        };
+    };
     const Case cases[] = {
         {"unchanged", writers, unchanged, false},
         {"an empty file, cleared", QByteArray(), clear, false},
@@ -455,11 +473,34 @@ TEST_F(TapeTest, QuitWritesTheFileOnlyWhenTheRowsDifferFromIt) {
         {"a line without a TAB", QByteArray("a\n"), unchanged, true},
         {"no line end after the last row", QByteArray("a\tb"), unchanged, true},
         {"CRLF line ends", QByteArray("a\tb\r\n"), unchanged, true},
+        {"deleted", writers, unchanged, true, [](const QString& path) { QFile::remove(path); }},
+        {"edited in place", writers, unchanged, true, overwrite("x\ty\n")},
+        {"an empty file, edited", QByteArray(), unchanged, true, overwrite("x\ty\n")},
+        {"replaced by another file",
+         writers,
+         unchanged,
+         true,
+         [](const QString& path) {
+             QSaveFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("x\ty\n");
+             ASSERT_TRUE(f.commit());
+         }},
+        {"touched", writers, unchanged, true,
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-30), QFileDevice::FileModificationTime));
+         }},
+        {"written right before it was read", writers, unchanged, true, [](const QString&) {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(TapePath());
-        if (c.file) WriteTapeFile(*c.file);
+        if (c.file) {
+            WriteTapeFile(*c.file);
+            if (!c.justWritten) AgeTapeFile();
+        }
         int saves = 0;
         Panels::Files().saveFile = [&saves](const QString& path) {
             ++saves;
@@ -468,6 +509,7 @@ TEST_F(TapeTest, QuitWritesTheFileOnlyWhenTheRowsDifferFromIt) {
         TapeContainer tape;
         tape.Event_Open();
         c.change(tape);
+        c.outside(TapePath());
         const Rows rows = RowsOf(tape);
         tape.Event_Close();
         EXPECT_EQ(saves, c.written ? 1 : 0);
