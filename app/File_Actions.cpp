@@ -28,9 +28,21 @@ std::function<QString(const FileType&)> chooseOpenFile = [](const FileType& type
     return QFileDialog::getOpenFileName(nullptr, QString(), saveFolder(), type.filter());
 };
 
+std::unique_ptr<QFileDialog> SaveDialog(const FileType& type, const QString& proposedName) {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, QString(), proposedName, type.filter());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the extension to a name typed without one before it
+    // asks about replacing a file, so its question covers the file written.
+    dialog->setDefaultSuffix(type.extension.mid(1));
+    dialog->selectFile(proposedName);
+    return dialog;
+}
+
 std::function<QString(const FileType&, const QString&)> chooseSaveFile = [](const FileType& type,
                                                                              const QString& proposed) {
-    return QFileDialog::getSaveFileName(nullptr, QString(), proposed, type.filter());
+    const std::unique_ptr<QFileDialog> dialog = SaveDialog(type, proposed);
+    return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
 };
 
 std::optional<QJsonObject> FileLoad(const FileType& type) {
@@ -59,8 +71,9 @@ std::optional<QJsonObject> FileLoad(const FileType& type) {
 
 bool FileSave(const FileType& type, const QString& defaultName, const QJsonObject& object) {
     QString path = chooseSaveFile(type, QDir(saveFolder()).filePath(defaultName));
-    // A name typed without an extension gets the type's, or the open
-    // dialog, which offers only files of the type, would never show it.
+    // A name without an extension gets the type's, or the open dialog,
+    // which offers only files of the type, would never show it. The save
+    // dialog adds it itself; this covers a chooser that does not.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += type.extension;
     if (path.isEmpty()) {
         fileError("Can't save the '" + defaultName.toStdString() + "' file");

@@ -4,16 +4,25 @@
 #include <QJsonObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/Ftypes.h"
 #include "app/UserMemoryFile.h"
+
+class QFileDialog;
 
 namespace File_Actions {
 // The file choosers; empty text means the user cancelled. They default to
 // the platform's dialogs; tests replace them.
 extern std::function<QString(const FileType& type)> chooseOpenFile;
 extern std::function<QString(const FileType& type, const QString& proposedName)> chooseSaveFile;
+
+// The save dialog the default chooser runs: for files of the type, opening
+// on the proposed name, and adding the type's extension to a name typed
+// without one, so that its question before replacing a file is asked for
+// the name that will be written.
+std::unique_ptr<QFileDialog> SaveDialog(const FileType& type, const QString& proposedName);
 
 inline const QString kDefaultName = QStringLiteral("Memory.QX9");
 

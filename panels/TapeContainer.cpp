@@ -187,14 +187,19 @@ void TapeContainer::Event_Open() {
 
     rows_->Clear();
     fileCurrent_ = false;
+    fileStamp_.reset();
     const QString path = FilePath();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
+        const std::optional<FileStamp> before = FileStamp::Of(path);
         // Only the most recent rows are kept, as while printing.
         TapeFile::Tail tail = TapeFile::ReadLastLines(path, kMaxRows, kMaxBytes);
         if (tail.outcome == TapeFile::Tail::Read) {
             // A file in another form than the writer's (rows dropped, CRLF
             // line ends, a second TAB) is written anew at quit.
             fileCurrent_ = rows_->Load(std::move(tail.text)) && tail.whole;
+            // What was read is that file only when it did not change meanwhile,
+            // and a later change would show.
+            if (before && before->Settled() && FileStamp::Of(path) == before) fileStamp_ = before;
         } else {
             KeepDamagedFile(path, tail.outcome == TapeFile::Tail::NotUtf8    ? QStringLiteral("its text is not UTF-8")
                                   : tail.outcome == TapeFile::Tail::TooLarge ? DataFiles::TooLargeFault(path, kMaxBytes)
@@ -209,13 +214,15 @@ void TapeContainer::Event_Open() {
 
 void TapeContainer::Event_Close() {
     const QString path = FilePath();
-    if (!fileBlocked_ && !fileCurrent_) {
+    // A file deleted, replaced or edited since is no longer what the rows
+    // were compared with.
+    const bool onDisk = fileCurrent_ && fileStamp_ && FileStamp::Of(path) == fileStamp_;
+    if (!fileBlocked_ && !onDisk) {
         const std::unique_ptr<QSaveFile> file = path.isEmpty() ? nullptr : Panels::Files().saveFile(path);
         // The earlier file stays whole when any byte is not taken.
-        if (file && DataFiles::WriteWhole(*file, rows_->FileText()))
-            fileCurrent_ = true;
-        else
-            ShowMessage("Error Saving Paper Tape content");
+        fileCurrent_ = file && DataFiles::WriteWhole(*file, rows_->FileText());
+        fileStamp_ = fileCurrent_ ? FileStamp::Of(path) : std::nullopt;
+        if (!fileCurrent_) ShowMessage("Error Saving Paper Tape content");
     }
     Global_Variables::bPrint = false;
 }

@@ -4,8 +4,10 @@
 // The rows are kept between runs in "PaperData.txt" in the data folder.
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "engine/Platform.h"
+#include "panels/FileStamp.h"
 
 class QFrame;
 class QLabel;
@@ -37,9 +39,11 @@ public:
     // When the main window embeds the panel: loads the tape file and takes
     // the trace state.
     void Event_Open();
-    // When the main window closes at quit: writes the tape file when the
-    // rows differ from it (and a damaged one was not left in place), then
-    // stops printing.
+    // When the main window closes at quit: writes the tape file anew (unless
+    // a damaged one was left in place), then stops printing. The write is
+    // left out only when it would change nothing: the rows are still those
+    // of the file as read or last written, and the file on disk is still
+    // that one, untouched since.
     void Event_Close();
 
     // Empties the tape (also Edit > Reset Calculator).
@@ -83,4 +87,5 @@ private:
     buToolMaster* buClear_ = nullptr;
     bool fileBlocked_ = false;  // a damaged file stayed in place: never overwrite it
     bool fileCurrent_ = false;  // the file holds what writing the rows would write
+    std::optional<FileStamp> fileStamp_;  // of that file, when it was read or written
 };

@@ -1,5 +1,7 @@
 #include "panels/TapeView.h"
 
+#include "panels/TapeAccessible.h"
+
 #include <algorithm>
 
 #include <QAbstractItemDelegate>
@@ -10,14 +12,21 @@
 
 TapeView::TapeView(QAbstractItemModel* model, QAbstractItemDelegate* delegate, QWidget* parent)
     : QAbstractScrollArea(parent), model_(model), delegate_(delegate) {
+    TapeAccessible::Install();
     delegate_->setParent(this);
-    const auto rowsChanged = [this] {
+    const auto rowsChanged = [this](QAccessibleTableModelChangeEvent::ModelChangeType change, int first, int last) {
         UpdateScrollRange();
         viewport()->update();
+        TapeAccessible::RowsChanged(this, change, first, last);
     };
-    connect(model_, &QAbstractItemModel::rowsInserted, this, rowsChanged);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-    connect(model_, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [rowsChanged](const QModelIndex&, int first, int last) {
+        rowsChanged(QAccessibleTableModelChangeEvent::RowsInserted, first, last);
+    });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [rowsChanged](const QModelIndex&, int first, int last) {
+        rowsChanged(QAccessibleTableModelChangeEvent::RowsRemoved, first, last);
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this,
+            [rowsChanged] { rowsChanged(QAccessibleTableModelChangeEvent::ModelReset, -1, -1); });
 }
 
 void TapeView::setFirstColumnWidth(int width) {
@@ -47,11 +56,20 @@ QRect TapeView::rowRect(int row) const {
     return {0, row * kRowHeight - Offset(), viewport()->width(), kRowHeight};
 }
 
+QRect TapeView::cellRect(int row, int column) const {
+    const int top = rowRect(row).top();
+    if (column == 0) return {0, top, firstColumnWidth_, kRowHeight};
+    return {firstColumnWidth_, top, std::max(0, viewport()->width() - firstColumnWidth_), kRowHeight};
+}
+
 void TapeView::UpdateScrollRange() {
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
     const int rows = model_->rowCount();
     const int fit = std::min(rows, viewport()->height() / kRowHeight);
-    verticalScrollBar()->setRange(0, rows - fit);
-    verticalScrollBar()->setPageStep(fit);
+    bar->setRange(0, rows - fit);
+    bar->setPageStep(fit);
+    if (atEnd) bar->setValue(bar->maximum());
 }
 
 void TapeView::resizeEvent(QResizeEvent*) {
@@ -89,13 +107,10 @@ void TapeView::paintEvent(QPaintEvent* event) {
     const int offset = Offset();
     const int first = (offset + std::max(0, dirty.top())) / kRowHeight;
     const int last = std::min(model_->rowCount() - 1, (offset + dirty.bottom()) / kRowHeight);
-    const int widths[] = {firstColumnWidth_, std::max(0, viewport()->width() - firstColumnWidth_)};
     QPainter painter(viewport());
     for (int row = first; row <= last; ++row) {
-        int x = 0;
         for (int column = 0; column < 2; ++column) {
-            option.rect = QRect(x, row * kRowHeight - offset, widths[column], kRowHeight);
-            x += widths[column];
+            option.rect = cellRect(row, column);
             delegate_->paint(&painter, option, model_->index(row, column));
         }
     }

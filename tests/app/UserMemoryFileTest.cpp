@@ -1,6 +1,8 @@
 #include <QDir>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 
 #include "app/File_Actions.h"
 #include "app/MemoryFile.h"
@@ -59,6 +61,31 @@ TEST_F(UserMemoryFileTest, ANameWithoutExtensionGetsTheFileType) {
     savePath = path("Mine");
     ASSERT_TRUE(File_Actions::SaveMemory(Groups{}));
     EXPECT_EQ(saved().value("ID").toString(), "QX9");  // written as Mine.qx9
+}
+
+// The save dialog asks before it replaces a file, and its question must be
+// about the file that will be written: a name typed without an extension
+// is the type's file, so the dialog has to know the extension.
+TEST_F(UserMemoryFileTest, TheSaveDialogAsksAboutTheNameThatWillBeWritten) {
+    writeFile("foo.qx9", "{}");
+    // What the dialog takes as chosen is the name its replace question is about.
+    const struct {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {{nullptr, "Memory.QX9"}, {"foo", "foo.qx9"}, {"foo.qx9", "foo.qx9"}, {"foo.bak", "foo.bak"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const std::unique_ptr<QFileDialog> dialog = File_Actions::SaveDialog(Ftypes::MemType(), path("Memory.QX9"));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        if (c.typed) {
+            dialog->show();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(c.typed);
+        }
+        EXPECT_EQ(dialog->selectedFiles(), QStringList{path(c.chosen)});
+    }
 }
 
 // Never the working directory: Documents at first, then the folder of the

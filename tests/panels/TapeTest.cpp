@@ -1,13 +1,17 @@
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +44,12 @@ protected:
         QFile f(TapePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // As a file left by an earlier run: its last change long past.
+    void AgeTapeFile() const {
+        QFile f(TapePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     }
     QByteArray ReadTapeFile() const {
         QFile f(TapePath());
@@ -81,6 +91,136 @@ TEST_F(TapeTest, PrintKeyBringsTheNewRowIntoView) {
     const int top = list->verticalScrollBar()->value();
     EXPECT_EQ(list->rowRect(top).top(), 0);
     EXPECT_EQ(list->rowRect(top + 1).top(), TapeView::kRowHeight);
+}
+
+// A tape whose end is in view keeps it in view when the panel gets shorter
+// (a smaller face), also when the rows came while it was hidden; one
+// scrolled back stays where it was. What it shows then is what a tape
+// brought up at that size shows.
+TEST_F(TapeTest, TheEndInViewStaysInViewWhenThePanelGetsShorter) {
+    const auto printRows = [](TapeContainer& t, int from, int to) {
+        for (int i = from; i < to; ++i) t.PrintKey("row", std::to_string(i));
+    };
+    struct Case {
+        const char* what;
+        int rowsBefore, rowsWhileHidden;  // printed with the panel shown, then hidden
+        int fromHeight, toHeight;
+        bool scrolledBack;  // to the first row, before it got shorter
+    };
+    const Case cases[] = {
+        {"all rows in view", 10, 0, 700, 200, false},
+        {"scrolled to the end", 60, 0, 700, 300, false},
+        {"one row shorter", 60, 0, 500, 480, false},
+        {"rows printed while hidden", 10, 50, 700, 300, false},
+        {"scrolled back", 60, 0, 700, 300, true},
+        {"taller", 60, 0, 300, 700, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TapeContainer tape;
+        tape.resize(250, c.fromHeight);
+        tape.show();
+        QApplication::processEvents();
+        printRows(tape, 0, c.rowsBefore);
+        if (c.scrolledBack) tape.lbList()->scrollToTop();
+        QApplication::processEvents();
+        if (c.rowsWhileHidden) {
+            tape.hide();
+            printRows(tape, c.rowsBefore, c.rowsBefore + c.rowsWhileHidden);
+        }
+        tape.resize(250, c.toHeight);
+        tape.show();
+        QApplication::processEvents();
+
+        TapeView* list = tape.lbList();
+        const int last = tape.rowCount() - 1;
+        const QRect viewport = list->viewport()->rect();
+        if (c.scrolledBack) {
+            EXPECT_EQ(list->rowRect(0).top(), 0);
+            continue;
+        }
+        EXPECT_TRUE(viewport.contains(list->rowRect(last))) << list->rowRect(last).top();
+        // A full redraw: the same rows printed into a tape of the final size.
+        TapeContainer fresh;
+        fresh.resize(250, c.toHeight);
+        fresh.show();
+        QApplication::processEvents();
+        printRows(fresh, 0, tape.rowCount());
+        QApplication::processEvents();
+        EXPECT_EQ(list->grab().toImage(), fresh.lbList()->grab().toImage());
+    }
+}
+
+// Screen readers read the tape as a table of its rows, each row's two texts
+// in its two cells, as they read an item view's table over the same rows.
+TEST_F(TapeTest, AssistiveTechnologyReadsTheTapeAsATableOfItsRows) {
+    tapePanel.show();
+    QApplication::processEvents();
+    tapePanel.PrintKey("[ √x ] =", "+2.0000");
+    tapePanel.PrintKey("", "+4.0000");
+    tapePanel.PrintKey("RUN→", "");
+    QApplication::processEvents();
+
+    TapeView* list = tapePanel.lbList();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* rows = table->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    const auto read = [&] {
+        Rows texts;
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            std::array<QString, 2> cell;
+            for (int col = 0; col < 2; ++col) {
+                QAccessibleInterface* iface = rows->cellAt(r, col);
+                if (!iface) {
+                    ADD_FAILURE() << r << " " << col;
+                    return texts;
+                }
+                EXPECT_EQ(iface->role(), QAccessible::Cell);
+                EXPECT_EQ(iface->parent(), table);
+                EXPECT_EQ(iface->tableCellInterface()->rowIndex(), r);
+                EXPECT_EQ(iface->tableCellInterface()->columnIndex(), col);
+                EXPECT_EQ(table->child(2 * r + col), iface);
+                EXPECT_EQ(table->indexOfChild(iface), 2 * r + col);
+                const QPoint centre = iface->rect().center();
+                if (list->viewport()->rect().contains(list->viewport()->mapFromGlobal(centre))) {
+                    EXPECT_EQ(table->childAt(centre.x(), centre.y()), iface);
+                }
+                cell[static_cast<std::size_t>(col)] = iface->text(QAccessible::Name);
+            }
+            texts.emplace_back(cell[0], cell[1]);
+        }
+        EXPECT_EQ(table->childCount(), 2 * rows->rowCount());
+        return texts;
+    };
+    EXPECT_EQ(rows->columnCount(), 2);
+    EXPECT_EQ(read(), RowsOf(tapePanel));
+
+    // As an item view's table over the same rows reads.
+    QTableView itemView;
+    itemView.setModel(tapePanel.findChild<QAbstractItemModel*>());
+    QAccessibleTableInterface* items = QAccessible::queryAccessibleInterface(&itemView)->tableInterface();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->rowCount(), rows->rowCount());
+    EXPECT_EQ(items->columnCount(), rows->columnCount());
+    for (int r = 0; r < items->rowCount(); ++r)
+        for (int col = 0; col < 2; ++col)
+            EXPECT_EQ(items->cellAt(r, col)->text(QAccessible::Name), rows->cellAt(r, col)->text(QAccessible::Name));
+
+    // Rows that come later are read too; those scrolled off are off screen.
+    for (int i = 0; i < 60; ++i) tapePanel.PrintKey("row", std::to_string(i));
+    QApplication::processEvents();
+    EXPECT_EQ(read(), RowsOf(tapePanel));
+    EXPECT_TRUE(rows->cellAt(0, 0)->state().offscreen);
+    EXPECT_FALSE(rows->cellAt(62, 1)->state().offscreen);
+
+    tapePanel.ClearRows();
+    EXPECT_EQ(rows->rowCount(), 0);
+    EXPECT_EQ(table->childCount(), 0);
+    EXPECT_EQ(rows->cellAt(0, 0), nullptr);
+    tapePanel.PrintKey("a", "b");
+    EXPECT_EQ(read(), (Rows{{"a", "b"}}));
 }
 
 TEST_F(TapeTest, RowsSurviveClosingAndOpeningExactly) {
@@ -433,18 +573,29 @@ TEST_F(TapeTest, EveryControlHasItsName) {
         EXPECT_NE(tapePanel.findChild<QWidget*>(name), nullptr) << name;
 }
 
-// The file is written at quit only when it would change: the rows as read
-// from a file in the writer's own form, or as last written, are not.
-TEST_F(TapeTest, QuitWritesTheFileOnlyWhenTheRowsDifferFromIt) {
+// The file is written at quit unless that would change nothing: the rows
+// as read from a file in the writer's own form, and that file still on
+// disk, untouched since it was read.
+TEST_F(TapeTest, QuitWritesTheFileUnlessItHoldsTheRowsAlready) {
     struct Case {
         const char* what;
         std::optional<QByteArray> file;
         std::function<void(TapeContainer&)> change;
         bool written;
+        // Done to the file by someone else while the calculator runs.
+        std::function<void(const QString& path)> outside = [](const QString&) {};
+        bool justWritten = false;  // the file was written right before it was read
     };
     const QByteArray writers = QString::fromUtf8("[ √x ] =\t+1.4142\n\t\nRUN→\t\n").toUtf8();
     const auto unchanged = [](TapeContainer&) {};
     const auto clear = [](TapeContainer& t) { t.buClear_MouseDown(); };
+    const auto overwrite = [](const QByteArray& text) {
+        return [text](const QString& path) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        };
+    };
     const Case cases[] = {
         {"unchanged", writers, unchanged, false},
         {"an empty file, cleared", QByteArray(), clear, false},
@@ -455,11 +606,34 @@ TEST_F(TapeTest, QuitWritesTheFileOnlyWhenTheRowsDifferFromIt) {
         {"a line without a TAB", QByteArray("a\n"), unchanged, true},
         {"no line end after the last row", QByteArray("a\tb"), unchanged, true},
         {"CRLF line ends", QByteArray("a\tb\r\n"), unchanged, true},
+        {"deleted", writers, unchanged, true, [](const QString& path) { QFile::remove(path); }},
+        {"edited in place", writers, unchanged, true, overwrite("x\ty\n")},
+        {"an empty file, edited", QByteArray(), unchanged, true, overwrite("x\ty\n")},
+        {"replaced by another file",
+         writers,
+         unchanged,
+         true,
+         [](const QString& path) {
+             QSaveFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("x\ty\n");
+             ASSERT_TRUE(f.commit());
+         }},
+        {"touched", writers, unchanged, true,
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-30), QFileDevice::FileModificationTime));
+         }},
+        {"written right before it was read", writers, unchanged, true, [](const QString&) {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(TapePath());
-        if (c.file) WriteTapeFile(*c.file);
+        if (c.file) {
+            WriteTapeFile(*c.file);
+            if (!c.justWritten) AgeTapeFile();
+        }
         int saves = 0;
         Panels::Files().saveFile = [&saves](const QString& path) {
             ++saves;
@@ -468,6 +642,7 @@ TEST_F(TapeTest, QuitWritesTheFileOnlyWhenTheRowsDifferFromIt) {
         TapeContainer tape;
         tape.Event_Open();
         c.change(tape);
+        c.outside(TapePath());
         const Rows rows = RowsOf(tape);
         tape.Event_Close();
         EXPECT_EQ(saves, c.written ? 1 : 0);
