@@ -9,6 +9,7 @@
 #include "engine/Global_Variables.h"
 #include "engine/Labels.h"
 #include "engine/ProgramSupport.h"
+#include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
 #include "engine/StopRequest.h"
 
@@ -164,6 +165,7 @@ void FnSearch::SaveCaller() {
     callerRtn_ = GsbRtn;
     callerStk_ = Stk;
     callerPrint_ = Global_Variables::bPrint;
+    callerDecs_ = Settings_Vars::nDecs;
     saved_ = true;
     if (!SearchActive()) evalSteps = 0;
     BeginSearch();
@@ -176,6 +178,8 @@ void FnSearch::RestoreCaller() {
     GsbRtn = callerRtn_;
     Global_Variables::bPrint = callerPrint_;
 }
+
+void FnSearch::RestoreDecimals() const { Settings_Vars::nDecs = callerDecs_; }
 
 void FnSearch::ShowRunning() const {
     if (!bPrgRun) Global_Variables::objCalc->DspNumber("  RUNNIN9  ");
@@ -214,12 +218,11 @@ std::int64_t FnSearch::EvalWithRetries(double& p, double& fp, double direction, 
 
 bool FnSearch::Interrupted() const { return StopRequested(); }
 
-void FnSearch::ReportInterrupted() const { Global_Methods::RaiseError(Title(), StopReason()); }
-
-void FnSearch::StopBeforeMainLoop() {
+void FnSearch::Stop() {
     Stk = callerStk_;
     RestoreCaller();
-    ReportInterrupted();
+    RestoreDecimals();
+    Global_Methods::RaiseError(Title(), StopReason());
 }
 
 void FnSearch::Finish() {

@@ -40,21 +40,10 @@ void Key4220() {
     fs.SaveCaller();
     const RegStruct savedX = Stk[1];
     const RegStruct savedY = Stk[2];
-    const std::int64_t savedDecs = Settings_Vars::nDecs;
     // The function's steps see the working decimals too.
     const std::int64_t d =
-        Global_Methods::toInt64(std::min(static_cast<double>(savedDecs) + 1.0, 10.0));
+        Global_Methods::toInt64(std::min(static_cast<double>(Settings_Vars::nDecs) + 1.0, 10.0));
     Settings_Vars::nDecs = d;
-    auto putBack = [&] {
-        fs.RestoreCaller();
-        Settings_Vars::nDecs = savedDecs;
-    };
-    auto interrupted = [&] {
-        putBack();
-        Stk[1] = savedX;
-        Stk[2] = savedY;
-        fs.ReportInterrupted();
-    };
 
     double lo = Stk[1].re;
     double hi = Stk[2].re;
@@ -65,12 +54,12 @@ void Key4220() {
     double fb = 0.0;
     const std::int64_t retriesHi = fs.EvalStartPoints(lo, fa, hi, fb, kRetryStep);
     if (fs.Interrupted()) {
-        Settings_Vars::nDecs = savedDecs;
-        fs.StopBeforeMainLoop();
+        fs.Stop();
         return;
     }
     if (bError || retriesHi >= 1000) {
-        putBack();
+        fs.RestoreCaller();
+        fs.RestoreDecimals();
         bError = true;  // under the failing step's title, or the operation's
         Global_Variables::errMsg = "Function error for Integral limits.";
         return;
@@ -89,7 +78,7 @@ void Key4220() {
     fs.SetBlink(retriesHi);
     for (bool more = true; more;) {
         if (!fs.PassStart()) {
-            interrupted();
+            fs.Stop();
             return;
         }
         prev[0] = cur[0];
@@ -102,7 +91,7 @@ void Key4220() {
             Stk[0] = Stk[1];
             S += v;
             if (fs.Interrupted()) {
-                interrupted();
+                fs.Stop();
                 return;
             }
         }
@@ -124,7 +113,7 @@ void Key4220() {
     SetSearchValue(Stk[2], 2.0 * std::fabs(R - P));
     Stk[3] = savedX;
     Stk[4] = savedY;
-    Settings_Vars::nDecs = savedDecs;
+    fs.RestoreDecimals();
     fs.Finish();
 }
 }  // namespace Calculator

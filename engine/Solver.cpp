@@ -82,7 +82,7 @@ void Key4210() {
     double fb = 0.0;
     const std::int64_t retriesB = fs.EvalStartPoints(a, fa, b, fb, kRetryStep);
     if (fs.Interrupted()) {
-        fs.StopBeforeMainLoop();
+        fs.Stop();
         return;
     }
     if (bError) {
@@ -95,12 +95,11 @@ void Key4210() {
     double u = b;
     double fu = fb;
     bool done = false;
-    bool interrupted = false;
     std::int64_t passesWithoutBisection = 0;
     while (!done && passesWithoutBisection < 1000) {
         if (!fs.PassStart()) {
-            interrupted = true;
-            break;
+            fs.Stop();
+            return;
         }
         if (sign(fa) != sign(fb)) {
             passesWithoutBisection = 0;
@@ -120,8 +119,8 @@ void Key4210() {
             if (bError) done = true;
         }
         if (fs.Interrupted()) {
-            interrupted = true;
-            break;
+            fs.Stop();
+            return;
         }
 
         // A NaN value or estimate counts as an overflow: it would otherwise
@@ -144,8 +143,8 @@ void Key4210() {
                 fail("Search Interval Underflow.");
             }
             if (fs.Interrupted()) {
-                interrupted = true;
-                break;
+                fs.Stop();
+                return;
             }
             done = true;
         } else if (fa == fu && fb == fu) {
@@ -176,13 +175,8 @@ void Key4210() {
         fs.PassEnd();
     }
 
-    if (interrupted) {
-        fs.ReportInterrupted();
-    } else {
-        Global_Variables::errTitle = fs.Title();
-        if (!bError && passesWithoutBisection >= 1000)
-            fail("Unable to find a root using given estimates.");
-    }
+    Global_Variables::errTitle = fs.Title();
+    if (!bError && passesWithoutBisection >= 1000) fail("Unable to find a root using given estimates.");
     SetSearchValue(Stk[1], u);
     SetSearchValue(Stk[3], fu);
     fs.Finish();

@@ -192,18 +192,25 @@ TEST_F(IntegratorTest, IntegralInsideASubroutineContinuesTheProgram) {
 TEST_F(IntegratorTest, KeyPressStopsTheIntegration) {
     PressAKeyAtEveryYield();
     // An integrand slow to converge (√x at 0) runs more than six passes.
+    // The stop comes in the main loop: the whole stack is put back, not
+    // the limits with what the integrand left in Z, T and LAST X.
     EnterProgram({"42|21|11", "11", "43|32"});
+    MarkTheStack();
     limits(0.0, 1.0);
     prgLine = 0;
+    GsbRtn = {17};
     Settings_Vars::nDecs = 9;
+    Global_Variables::bPrint = true;
     integrate("11");
     EXPECT_TRUE(bError);
     EXPECT_EQ(errTitle, "ERROR: [∫y,x] A function.");
     EXPECT_EQ(errMsg, "Interrupted by a key press.");
-    EXPECT_EQ(Stk[1].re, 1.0);  // the limits are back
-    EXPECT_EQ(Stk[2].re, 0.0);
+    ExpectTheMarkedStackWith(0, 1);
     EXPECT_EQ(Settings_Vars::nDecs, 9);
     EXPECT_EQ(prgLine, 0);
+    EXPECT_EQ(GsbRtn, std::vector<std::int64_t>{17});
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_TRUE(tape.rows.empty());
     EXPECT_FALSE(SearchActive());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ProgramMemory.h"
 #include "engine/EvalFn.h"
 #include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
 #include "engine/StopRequest.h"
 #include "tests/programs/SearchFixture.h"
@@ -263,18 +264,27 @@ TEST_F(SolverTest, TapeGetsOneLineAndTheFunctionPrintsNothing) {
 }
 
 TEST_F(SolverTest, KeyPressStopsTheSearch) {
+    // The stop comes in the main loop, after 7 passes: the whole stack is
+    // put back, not the estimates and what the function left.
     PressAKeyAtEveryYield();
     EnterProgram(kSquarePlus1);
+    MarkTheStack();
     estimates(1.0, 2.0);
     prgLine = 0;
+    GsbRtn = {17};
+    Settings_Vars::nDecs = 3;
     Global_Variables::bPrint = true;
     solve("11");
     EXPECT_TRUE(bError);
     EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
     EXPECT_EQ(errMsg, "Interrupted by a key press.");
     EXPECT_EQ(stopper.yields.size(), 1u);
+    ExpectTheMarkedStackWith(1, 2);
     EXPECT_EQ(prgLine, 0);
+    EXPECT_EQ(GsbRtn, std::vector<std::int64_t>{17});
+    EXPECT_EQ(Settings_Vars::nDecs, 3);
     EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_TRUE(tape.rows.empty());
     EXPECT_FALSE(SearchActive());
     EXPECT_FALSE(StopRequested());
 }
