@@ -68,13 +68,25 @@ void Key4220() {
     const std::string& mode = Settings_Vars::fixMode;
     double tol = 0.5 * std::pow(10.0, static_cast<double>(-d));
     if (mode == "ALL") tol = 0.5 * std::pow(10.0, static_cast<double>(1 - Settings_Vars::nDigits));
+
+    // The sums are kept in units of 4·half, half being half the width, and
+    // each value enters scaled by a power of two: no sum overflows unless
+    // the integral itself does. The points of a pass lie symmetrically
+    // about the middle and their values are added in pairs from the two
+    // ends inwards, so that an odd function over limits symmetric about 0
+    // cancels exactly rather than leaving the rounding of its large values.
+    const double width = hi - lo;
+    const double half = std::isfinite(width) ? width * 0.5 : hi * 0.5 - lo * 0.5;
+    const double mid = lo + half;
+    auto real = [half](double scaled) { return scaled * half * 4.0; };
+    bool gaveNaN = std::isnan(fa) || std::isnan(fb);
+
     std::vector<double> prev{0.0};
-    std::vector<double> cur{0.0};
-    double h = hi - lo;
-    cur[0] = (fa + fb) * h * 0.5;
+    std::vector<double> cur{0.25 * fa + 0.25 * fb};
+    std::vector<double> values;
+    double h = half;  // half the distance between the new points of a pass
     std::int64_t n = 1;
-    double R = cur[0];
-    double P = 0.0;
+    double R = 0.0;
     fs.SetBlink(retriesHi);
     for (bool more = true; more;) {
         if (!fs.PassStart()) {
@@ -84,33 +96,52 @@ void Key4220() {
         prev[0] = cur[0];
         prev.push_back(0.0);
         cur.push_back(0.0);
-        h *= 0.5;
-        double S = 0.0;
+        values.clear();
         for (std::int64_t k = 1; k <= n; ++k) {
-            const double v = fs.Eval(lo + static_cast<double>(2 * k - 1) * h);
+            const double v = fs.Eval(mid + static_cast<double>(2 * k - 1 - n) * h);
             Stk[0] = Stk[1];
-            S += v;
+            values.push_back(v);
+            gaveNaN = gaveNaN || std::isnan(v);
             if (fs.Interrupted()) {
                 fs.Stop();
                 return;
             }
         }
         n *= 2;
-        cur[0] = 0.5 * prev[0] + h * S;
+        const double scale = 0.5 / static_cast<double>(n);
+        double S = 0.0;
+        for (std::size_t i = 0, j = values.size() - 1; i < j; ++i, --j) S += values[i] * scale + values[j] * scale;
+        if (values.size() % 2) S += values[values.size() / 2] * scale;
+        cur[0] = 0.5 * prev[0] + S;
+        h *= 0.5;
         for (std::size_t m = 1; m < cur.size(); ++m) {
             prev[m] = cur[m];
             cur[m] = cur[m - 1] + (cur[m - 1] - prev[m - 1]) / (std::pow(4.0, static_cast<double>(m)) - 1.0);
         }
-        R = cur.back();
-        P = prev[cur.size() - 2];
+        R = real(cur.back());
+        // |R − P|, P being the best value of the previous pass.
+        const double change = real(std::fabs(cur.back() - prev[cur.size() - 2]));
         if (mode == "SCI" || mode == "ENG")
             tol = 0.5 * std::pow(10.0, static_cast<double>(-d) + std::log(std::fabs(R)) / std::log(10.0));
-        more = n < 9000 && (tol < std::fabs(R - P) || n < 8);
+        more = n < 9000 && (tol < change || n < 8);
         fs.PassEnd();
     }
 
+    double error = 2.0 * real(std::fabs(cur.back() - prev[cur.size() - 2]));
+    if (!gaveNaN && !(std::isfinite(R) && std::isfinite(error))) {
+        // The integral passes the range of Doubles.
+        constexpr double kOverflow = 9.999999999e99;
+        if (!std::isfinite(R)) {
+            // An infinity minus an infinity in the extrapolation leaves no
+            // sign there; the trapezoid sum still has it.
+            const double s = std::isnan(cur.back()) ? cur[0] : cur.back();
+            R = s < 0.0 ? -kOverflow : kOverflow;
+        }
+        error = kOverflow;
+        bFlag[9] = true;
+    }
     SetSearchValue(Stk[1], R);
-    SetSearchValue(Stk[2], 2.0 * std::fabs(R - P));
+    SetSearchValue(Stk[2], error);
     Stk[3] = savedX;
     Stk[4] = savedY;
     fs.RestoreDecimals();
