@@ -24,9 +24,9 @@ using Global_Variables::bError;
 // can exhaust the machine stack.
 std::vector<std::int64_t> activeEntries;
 constexpr std::size_t kMaxActiveSearches = 8;
-// Steps run by the evaluations of the outermost search, for the
-// event-loop yields.
-std::int64_t evalSteps = 0;
+// Steps the evaluations of the outermost search may still run before the
+// next event-loop yield.
+std::int64_t stepsToYield = kEvalYieldSteps;
 
 bool beingEvaluated(std::int64_t entry) {
     return std::find(activeEntries.begin(), activeEntries.end(), entry) != activeEntries.end();
@@ -65,7 +65,10 @@ double EvalFnLabel(std::int64_t line, double x) {
         if (bError && prgLine == before) break;
         // Counted across evaluations: a long search inside a running
         // program, which never blinks, can still be stopped.
-        if (++evalSteps % kEvalYieldSteps == 0) Global_Variables::objPlatform->YieldEvents(10);
+        if (--stepsToYield == 0) {
+            stepsToYield = kEvalYieldSteps;
+            Global_Variables::objPlatform->YieldEvents(10);
+        }
         if (StopRequested()) {
             bError = true;
             break;
@@ -167,7 +170,7 @@ void FnSearch::SaveCaller() {
     callerPrint_ = Global_Variables::bPrint;
     callerDecs_ = Settings_Vars::nDecs;
     saved_ = true;
-    if (!SearchActive()) evalSteps = 0;
+    if (!SearchActive()) stepsToYield = kEvalYieldSteps;
     BeginSearch();
     GsbRtn.assign(1, entry_);
     Global_Variables::bPrint = false;

@@ -2,6 +2,7 @@
 // in Y and X, by Romberg's scheme (trapezoid sums with halved subintervals,
 // improved by Richardson extrapolation) to a target set by the display.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -81,9 +82,13 @@ void Key4220() {
     auto real = [half](double scaled) { return scaled * half * 4.0; };
     bool gaveNaN = std::isnan(fa) || std::isnan(fb);
 
-    std::vector<double> prev{0.0};
-    std::vector<double> cur{0.25 * fa + 0.25 * fb};
+    // The Romberg rows: one element more each pass, 14 passes at most.
+    std::array<double, 16> prev{};
+    std::array<double, 16> cur{};
+    cur[0] = 0.25 * fa + 0.25 * fb;
+    std::size_t last = 0;  // the last index of both rows
     std::vector<double> values;
+    values.reserve(64);
     double h = half;  // half the distance between the new points of a pass
     std::int64_t n = 1;
     double R = 0.0;
@@ -94,8 +99,9 @@ void Key4220() {
             return;
         }
         prev[0] = cur[0];
-        prev.push_back(0.0);
-        cur.push_back(0.0);
+        ++last;
+        prev[last] = 0.0;
+        cur[last] = 0.0;
         values.clear();
         for (std::int64_t k = 1; k <= n; ++k) {
             const double v = fs.Eval(mid + static_cast<double>(2 * k - 1 - n) * h);
@@ -114,27 +120,27 @@ void Key4220() {
         if (values.size() % 2) S += values[values.size() / 2] * scale;
         cur[0] = 0.5 * prev[0] + S;
         h *= 0.5;
-        for (std::size_t m = 1; m < cur.size(); ++m) {
+        for (std::size_t m = 1; m <= last; ++m) {
             prev[m] = cur[m];
             cur[m] = cur[m - 1] + (cur[m - 1] - prev[m - 1]) / (std::pow(4.0, static_cast<double>(m)) - 1.0);
         }
-        R = real(cur.back());
+        R = real(cur[last]);
         // |R − P|, P being the best value of the previous pass.
-        const double change = real(std::fabs(cur.back() - prev[cur.size() - 2]));
+        const double change = real(std::fabs(cur[last] - prev[last - 1]));
         if (mode == "SCI" || mode == "ENG")
             tol = 0.5 * std::pow(10.0, static_cast<double>(-d) + std::log(std::fabs(R)) / std::log(10.0));
         more = n < 9000 && (tol < change || n < 8);
         fs.PassEnd();
     }
 
-    double error = 2.0 * real(std::fabs(cur.back() - prev[cur.size() - 2]));
+    double error = 2.0 * real(std::fabs(cur[last] - prev[last - 1]));
     if (!gaveNaN && !(std::isfinite(R) && std::isfinite(error))) {
         // The integral passes the range of Doubles.
         constexpr double kOverflow = 9.999999999e99;
         if (!std::isfinite(R)) {
             // An infinity minus an infinity in the extrapolation leaves no
             // sign there; the trapezoid sum still has it.
-            const double s = std::isnan(cur.back()) ? cur[0] : cur.back();
+            const double s = std::isnan(cur[last]) ? cur[0] : cur[last];
             R = s < 0.0 ? -kOverflow : kOverflow;
         }
         error = kOverflow;
