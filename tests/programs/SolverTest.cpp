@@ -128,6 +128,7 @@ TEST_F(SolverTest, RootApproachedFromOneSideIsFoundToTheLastPlace) {
     }
 }
 
+namespace {
 // A platform that stops a search only after far more passes than any
 // search needs, so that a search that never ends fails instead of hanging.
 struct PatientPlatform : RecordingPlatform {
@@ -136,6 +137,7 @@ struct PatientPlatform : RecordingPlatform {
         if (yields.size() >= 3000) RequestStop();
     }
 };
+}  // namespace
 
 TEST_F(SolverTest, SignChangeAtAPoleIsNoRoot) {
     // The bracket closes on the pole and |f| grows there. Some midpoints
