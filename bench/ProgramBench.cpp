@@ -60,29 +60,53 @@ void BM_LongLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_LongLoop);
 
+// The time of a search per evaluation of its function. The count comes
+// from one run on a copy of the function that first adds 1 to R9 (1,
+// STO + 9, R↓ leave x in X as it was).
+void perEvaluation(benchmark::State& state, std::vector<std::string> program, void (*search)()) {
+    program.insert(program.begin() + 1, {"1", "44|40|9", "33"});
+    freshCalculator(program);
+    search();
+    const double evaluations = Calculator::Regs[9].re;
+    state.counters["evaluations"] = evaluations;
+    state.counters["per evaluation"] = benchmark::Counter(
+        evaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+const std::vector<std::string> kSquareMinusTwo = {"42|21|11", "43|11", "2", "30", "43|32"};
+const std::vector<std::string> kExp = {"42|21|11", "12", "43|32"};
+
 // SOLVE x² − 2 from the estimates 1 and 2.
+void solveFromOneAndTwo() {
+    Calculator::Stk[2] = RegStruct::Real(1.0);
+    Calculator::Stk[1] = RegStruct::Real(2.0);
+    Calculator::parVal = "11";
+    Calculator::Key4210();
+    Global_Variables::bError = false;  // in case a search ever ends with an error
+}
+
 void BM_SolveSquareMinusTwo(benchmark::State& state) {
-    freshCalculator({"42|21|11", "43|11", "2", "30", "43|32"});
-    for (auto _ : state) {
-        Calculator::Stk[2] = RegStruct::Real(1.0);
-        Calculator::Stk[1] = RegStruct::Real(2.0);
-        Calculator::parVal = "11";
-        Calculator::Key4210();
-        Global_Variables::bError = false;  // in case a search ever ends with an error
-    }
+    perEvaluation(state, kSquareMinusTwo, solveFromOneAndTwo);
+    freshCalculator(kSquareMinusTwo);
+    for (auto _ : state) solveFromOneAndTwo();
 }
 BENCHMARK(BM_SolveSquareMinusTwo)->Unit(benchmark::kMicrosecond);
 
 // ∫ eˣ over 0..1 at FIX 4.
-void BM_IntegrateExp(benchmark::State& state) {
-    freshCalculator({"42|21|11", "12", "43|32"});
+void integrateFromZeroToOne() {
     Settings_Vars::fixMode = "FIX";
     Settings_Vars::nDecs = 4;
+    Calculator::Stk[2] = RegStruct::Real(0.0);
+    Calculator::Stk[1] = RegStruct::Real(1.0);
+    Calculator::parVal = "11";
+    Calculator::Key4220();
+}
+
+void BM_IntegrateExp(benchmark::State& state) {
+    perEvaluation(state, kExp, integrateFromZeroToOne);
+    freshCalculator(kExp);
     for (auto _ : state) {
-        Calculator::Stk[2] = RegStruct::Real(0.0);
-        Calculator::Stk[1] = RegStruct::Real(1.0);
-        Calculator::parVal = "11";
-        Calculator::Key4220();
+        integrateFromZeroToOne();
         if (Global_Variables::bError) {
             state.SkipWithError("the integration failed");
             break;

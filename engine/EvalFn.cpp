@@ -9,6 +9,7 @@
 #include "engine/Global_Variables.h"
 #include "engine/Labels.h"
 #include "engine/ProgramSupport.h"
+#include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
 #include "engine/StopRequest.h"
 
@@ -23,9 +24,9 @@ using Global_Variables::bError;
 // can exhaust the machine stack.
 std::vector<std::int64_t> activeEntries;
 constexpr std::size_t kMaxActiveSearches = 8;
-// Steps run by the evaluations of the outermost search, for the
-// event-loop yields.
-std::int64_t evalSteps = 0;
+// Steps the evaluations of the outermost search may still run before the
+// next event-loop yield.
+std::int64_t stepsToYield = kEvalYieldSteps;
 
 bool beingEvaluated(std::int64_t entry) {
     return std::find(activeEntries.begin(), activeEntries.end(), entry) != activeEntries.end();
@@ -64,7 +65,10 @@ double EvalFnLabel(std::int64_t line, double x) {
         if (bError && prgLine == before) break;
         // Counted across evaluations: a long search inside a running
         // program, which never blinks, can still be stopped.
-        if (++evalSteps % kEvalYieldSteps == 0) Global_Variables::objPlatform->YieldEvents(10);
+        if (--stepsToYield == 0) {
+            stepsToYield = kEvalYieldSteps;
+            Global_Variables::objPlatform->YieldEvents(10);
+        }
         if (StopRequested()) {
             bError = true;
             break;
@@ -164,8 +168,9 @@ void FnSearch::SaveCaller() {
     callerRtn_ = GsbRtn;
     callerStk_ = Stk;
     callerPrint_ = Global_Variables::bPrint;
+    callerDecs_ = Settings_Vars::nDecs;
     saved_ = true;
-    if (!SearchActive()) evalSteps = 0;
+    if (!SearchActive()) stepsToYield = kEvalYieldSteps;
     BeginSearch();
     GsbRtn.assign(1, entry_);
     Global_Variables::bPrint = false;
@@ -176,6 +181,8 @@ void FnSearch::RestoreCaller() {
     GsbRtn = callerRtn_;
     Global_Variables::bPrint = callerPrint_;
 }
+
+void FnSearch::RestoreDecimals() const { Settings_Vars::nDecs = callerDecs_; }
 
 void FnSearch::ShowRunning() const {
     if (!bPrgRun) Global_Variables::objCalc->DspNumber("  RUNNIN9  ");
@@ -214,12 +221,11 @@ std::int64_t FnSearch::EvalWithRetries(double& p, double& fp, double direction, 
 
 bool FnSearch::Interrupted() const { return StopRequested(); }
 
-void FnSearch::ReportInterrupted() const { Global_Methods::RaiseError(Title(), StopReason()); }
-
-void FnSearch::StopBeforeMainLoop() {
+void FnSearch::Stop() {
     Stk = callerStk_;
     RestoreCaller();
-    ReportInterrupted();
+    RestoreDecimals();
+    Global_Methods::RaiseError(Title(), StopReason());
 }
 
 void FnSearch::Finish() {

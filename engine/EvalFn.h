@@ -45,11 +45,14 @@ public:
     // arguments, label, re-entry and the walk for the operation's own step.
     // False when the operation was refused (error channel set).
     bool Begin();
-    // Keeps the caller's line, return stack, tape switch and stack, makes
-    // the return stack hold the entry line alone and turns the tape off.
+    // Keeps the caller's line, return stack, tape switch, decimals and
+    // stack, makes the return stack hold the entry line alone and turns the
+    // tape off.
     void SaveCaller();
-    // Puts back what SaveCaller kept.
+    // Puts back the caller's line, return stack and tape switch.
     void RestoreCaller();
+    // Puts back the caller's decimals, which ∫ changes while it runs.
+    void RestoreDecimals() const;
 
     double Eval(double x) const { return EvalFnLabel(entry_, x); }
     // The evaluations at the two starting points, fa := f(a) and then
@@ -67,12 +70,12 @@ public:
     void SetBlink(std::int64_t n) { blink_ = n; }
 
     bool Interrupted() const;
-    // Reports the stop under the operation's title.
-    void ReportInterrupted() const;
-    // A stop before the main loop: the stack as the search found it (the
-    // user's estimates or limits, not what a half-run function left), the
-    // caller's state back, the stop reported.
-    void StopBeforeMainLoop();
+    // Ends a search that was asked to stop, wherever it stands: the whole
+    // stack and LAST X as the search found them (the user's estimates or
+    // limits, not what a half-run function left), the caller's line,
+    // return stack, tape switch and decimals back, the reason reported
+    // under the operation's title.
+    void Stop();
     // The normal end: caller's state back, end of entry, tape line.
     void Finish();
 
@@ -90,6 +93,7 @@ private:
     std::int64_t callerLine_ = 0;
     std::vector<std::int64_t> callerRtn_;
     bool callerPrint_ = false;
+    std::int64_t callerDecs_ = 0;
     std::array<RegStruct, kStackCells> callerStk_{};
     bool saved_ = false;
     bool marked_ = false;  // this run's entry line is among the active ones

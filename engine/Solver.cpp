@@ -1,6 +1,7 @@
 // SOLVE: a root of the program function at a label, from the estimates in
 // Y and X. Bisection while the values at the two estimates differ in sign,
 // secant steps otherwise.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -31,32 +32,106 @@ void closestToZero(double& u, double& fu, double a, double fa, double b, double 
     }
 }
 
-// Whether f changes sign at u, seen from the two Doubles beside it: one of
-// them gives 0 or the sign opposite to fu. u then becomes the best of the
-// three points by |f|. A neighbour where the function fails tells nothing.
-bool signChangesBeside(const FnSearch& fs, double& u, double& fu) {
-    const double below = std::nextafter(u, -INFINITY);
-    const double above = std::nextafter(u, INFINITY);
-    bool changes = false;
-    auto valueAt = [&](double p) {
-        const double fp = fs.Eval(p);
+// (a·gb − b·ga) / (gb − ga): where the line through (a, ga) and (b, gb)
+// meets zero. The secant step is this line; the retry after a failure is
+// the line through (a, −fa) and (b, fb). Where the products overflow
+// though the point need not, it is taken from its place along b − a.
+double lineZero(double a, double ga, double b, double gb) {
+    const double u = (a * gb - b * ga) / (gb - ga);
+    if (std::isfinite(u)) return u;
+    return a + (b - a) * (ga / (ga - gb));
+}
+
+double midpoint(double a, double b) {
+    const double m = (a + b) / 2.0;
+    return std::isfinite(m) ? m : a / 2.0 + b / 2.0;
+}
+
+// How far from u a point may lie and still show as u in the 10-digit
+// display.
+double indistinct(double u) { return std::fabs(u) * 1e-12; }
+
+// A value this small is a root (check 1 of the search).
+bool isRootValue(double f) { return std::fabs(f) < 1e-99; }
+
+// Narrows a sign change between lo and hi (flo and fhi of opposite signs)
+// to adjacent Doubles, or to a point whose value is a root. Stops early
+// where the function fails, keeping the bracket it has.
+void narrow(const FnSearch& fs, double& lo, double& flo, double& hi, double& fhi) {
+    for (;;) {
+        const double m = midpoint(lo, hi);
+        if (m == lo || m == hi) return;
+        const double fm = fs.Eval(m);
+        if (fs.Interrupted()) return;
         if (bError) {
             bError = false;
-            return fu;  // never better than u
+            return;
         }
-        if (fp == 0.0 || sign(fp) == -sign(fu)) changes = true;
-        return fp;
-    };
-    const double fBelow = valueAt(below);
-    if (fs.Interrupted()) return false;
-    const double fAbove = valueAt(above);
-    if (!changes || fs.Interrupted()) return false;
-    closestToZero(u, fu, below, fBelow, above, fAbove);
-    return true;
+        if (isRootValue(fm)) {
+            lo = hi = m;
+            flo = fhi = fm;
+            return;
+        }
+        if (sign(fm) == sign(flo)) {
+            lo = m;
+            flo = fm;
+        } else {
+            hi = m;
+            fhi = fm;
+        }
+    }
+}
+
+// Secant steps that reach a root from one side stop short of it without
+// ever bracketing it, a few units of the last place away. Looks for a sign
+// change around u within a width the display cannot tell from u: one unit
+// of the last place on either side, then twice as far, and so on up to
+// |u|·1e-12. A sign change found is narrowed to adjacent Doubles, which
+// become a, fa, b, fb. A point where the function fails tells nothing.
+bool bracketBeside(const FnSearch& fs, double u, double fu, double& a, double& fa, double& b, double& fb) {
+    const double reach = indistinct(u);
+    const double unit = std::nextafter(u, INFINITY) - u;
+    // The nearest points on each side known to share fu's sign.
+    double sameBelow = u, fSameBelow = fu, sameAbove = u, fSameAbove = fu;
+    for (double w = unit; !(w > reach) || w == unit; w *= 2.0) {
+        for (const double dir : {-1.0, 1.0}) {
+            const double p = w == unit ? std::nextafter(u, dir * INFINITY) : u + dir * w;
+            const double fp = fs.Eval(p);
+            if (fs.Interrupted()) return false;
+            if (bError) {
+                bError = false;
+                continue;
+            }
+            double& same = dir < 0.0 ? sameBelow : sameAbove;
+            double& fSame = dir < 0.0 ? fSameBelow : fSameAbove;
+            if (isRootValue(fp)) {
+                a = b = p;
+                fa = fb = fp;
+                return true;
+            }
+            if (sign(fp) != -sign(fu)) {
+                same = p;
+                fSame = fp;
+                continue;
+            }
+            if (dir < 0.0) {
+                a = p, fa = fp, b = same, fb = fSame;
+            } else {
+                a = same, fa = fSame, b = p, fb = fp;
+            }
+            narrow(fs, a, fa, b, fb);
+            return !fs.Interrupted();
+        }
+    }
+    return false;
 }
 
 // The first step of the retries at a starting point where the function fails.
 constexpr double kRetryStep = 1e-20;
+// Passes of one search at most, whatever the function does. Bisection
+// takes any bracket to adjacent Doubles in fewer than 2200 halvings, after
+// at most 999 secant passes, so no search that makes progress comes near.
+constexpr std::int64_t kMaxPasses = 6000;
 }  // namespace
 
 void Key4210() {
@@ -82,7 +157,7 @@ void Key4210() {
     double fb = 0.0;
     const std::int64_t retriesB = fs.EvalStartPoints(a, fa, b, fb, kRetryStep);
     if (fs.Interrupted()) {
-        fs.StopBeforeMainLoop();
+        fs.Stop();
         return;
     }
     if (bError) {
@@ -91,22 +166,37 @@ void Key4210() {
         return;
     }
 
-    fs.SetBlink(retriesB);
+    // At a root |f| falls while the bracket shrinks; at a pole it grows.
+    // A sign change between adjacent Doubles is a root only where |f| there
+    // is no larger than at the better starting point (or a root's size).
+    const double fStart = std::max(std::fmin(std::fabs(fa), std::fabs(fb)), 1e-99);
     double u = b;
     double fu = fb;
+    // Ends the search at the bracket [a, b]: its better end, or u, in X.
+    auto endAtBracket = [&] {
+        closestToZero(u, fu, a, fa, b, fb);
+        if (!(std::fabs(fu) <= fStart)) fail("Search Interval Underflow.");
+    };
+
+    fs.SetBlink(retriesB);
     bool done = false;
-    bool interrupted = false;
     std::int64_t passesWithoutBisection = 0;
-    while (!done && passesWithoutBisection < 1000) {
+    std::int64_t passes = 0;
+    // A pass counts as a bisection only when it leaves a bracket narrower
+    // than any before it: a function that fails at the midpoint sends the
+    // retry outside the bracket, and the passes that bring it back must
+    // not keep the search going for ever.
+    double narrowest = INFINITY;
+    while (!done && passesWithoutBisection < 1000 && passes < kMaxPasses) {
         if (!fs.PassStart()) {
-            interrupted = true;
-            break;
+            fs.Stop();
+            return;
         }
-        if (sign(fa) != sign(fb)) {
-            passesWithoutBisection = 0;
-            u = (a + b) / 2.0;
+        const bool bisecting = sign(fa) != sign(fb);
+        if (bisecting) {
+            u = midpoint(a, b);
         } else if (fa != fb) {
-            u = (a * fb - b * fa) / (fb - fa);
+            u = lineZero(a, fa, b, fb);
             const double limit = 100.0 * std::fabs(b - a);
             if (limit < std::fabs(u)) u = a + sign(u) * limit;
         } else {
@@ -114,14 +204,29 @@ void Key4210() {
         }
         fu = fs.Eval(u);
         if (bError && !fs.Interrupted()) {
-            bError = false;
-            u = (a * fb + b * fa) / (fa + fb);
-            fu = fs.Eval(u);
+            const double retry = lineZero(a, -fa, b, fb);
+            if (bisecting && b - a <= indistinct(u)) {
+                // The function fails between ends the display cannot tell
+                // apart (a pole, most often): the retry would only leave
+                // the bracket and come back.
+                bError = false;
+                u = a;
+                fu = fa;
+                endAtBracket();
+                done = true;
+                break;
+            }
+            if (std::isfinite(retry)) {
+                bError = false;
+                u = retry;
+                fu = fs.Eval(u);
+            }
+            // Values that cancel leave no retry point: the failure stands.
             if (bError) done = true;
         }
         if (fs.Interrupted()) {
-            interrupted = true;
-            break;
+            fs.Stop();
+            return;
         }
 
         // A NaN value or estimate counts as an overflow: it would otherwise
@@ -134,18 +239,19 @@ void Key4210() {
             done = true;
         } else if (a == u || b == u || a == b) {
             // The estimates have met in adjacent Doubles. Around a sign
-            // change that is the root, as close as Doubles get to it;
-            // without one the search was only following magnitudes.
-            // Secant steps that reach a root from one side never bracket
-            // it: the neighbours of u show whether they did.
+            // change that is the root, as close as Doubles get to it, or a
+            // pole; without one the search may have been closing in from
+            // one side.
             if (sign(fa) != sign(fb)) {
-                closestToZero(u, fu, a, fa, b, fb);
-            } else if (bError || !signChangesBeside(fs, u, fu)) {
+                endAtBracket();
+            } else if (!bError && bracketBeside(fs, u, fu, a, fa, b, fb)) {
+                endAtBracket();
+            } else if (!fs.Interrupted()) {
                 fail("Search Interval Underflow.");
             }
             if (fs.Interrupted()) {
-                interrupted = true;
-                break;
+                fs.Stop();
+                return;
             }
             done = true;
         } else if (fa == fu && fb == fu) {
@@ -172,17 +278,37 @@ void Key4210() {
             std::swap(a, b);
             std::swap(fa, fb);
         }
+        if (bisecting) {
+            const bool narrower = sign(fa) != sign(fb) && b - a < narrowest;
+            if (narrower) narrowest = b - a;
+            if (narrower || done) passesWithoutBisection = 0;
+        }
         ++passesWithoutBisection;
+        ++passes;
         fs.PassEnd();
     }
 
-    if (interrupted) {
-        fs.ReportInterrupted();
-    } else {
-        Global_Variables::errTitle = fs.Title();
-        if (!bError && passesWithoutBisection >= 1000)
+    if (!done && !bError && sign(fa) != sign(fb)) {
+        // The bound ended a bracket that stopped shrinking.
+        endAtBracket();
+    } else if (!bError && (passesWithoutBisection >= 1000 || passes >= kMaxPasses)) {
+        // Secant steps may also circle a root they never bracket.
+        double best = u;
+        double fBest = fu;
+        closestToZero(best, fBest, a, fa, b, fb);
+        if (bracketBeside(fs, best, fBest, a, fa, b, fb)) {
+            u = best;
+            fu = fBest;
+            endAtBracket();
+        } else if (fs.Interrupted()) {
+            fs.Stop();
+            return;
+        } else {
             fail("Unable to find a root using given estimates.");
+        }
     }
+    // After the last evaluation: the function's steps set titles of their own.
+    Global_Variables::errTitle = fs.Title();
     SetSearchValue(Stk[1], u);
     SetSearchValue(Stk[3], fu);
     fs.Finish();

@@ -2,8 +2,9 @@
 
 namespace Calculator {
 namespace {
+using detail::stopRequested;
+
 int searchDepth = 0;
-bool stopRequested = false;
 std::string stopReason;
 
 void clearRequest() {
@@ -23,8 +24,6 @@ void AbortSearch(const std::string& reason) {
     stopRequested = true;
     stopReason = reason;
 }
-
-bool StopRequested() { return stopRequested; }
 
 std::string StopReason() {
     return stopReason.empty() ? "Interrupted by a key press." : stopReason;

@@ -13,7 +13,12 @@ void RequestStop();
 // Ends the searches in progress for a reason other than a key press (a
 // SOLVE or ∫ reached again from inside its own function).
 void AbortSearch(const std::string& reason);
-bool StopRequested();
+// Tested between the steps of every evaluation, so kept where the
+// compiler can see it.
+namespace detail {
+inline bool stopRequested = false;
+}
+inline bool StopRequested() { return detail::stopRequested; }
 // The reason the searches report when they stop.
 std::string StopReason();
 

@@ -40,10 +40,13 @@ TEST_F(SearchStopTest, AKeyPressStopsTheSearchAndIsOtherwiseIgnored) {
         SCOPED_TRACE(search);
         Global_Variables::bError = false;
         pressing.stopMessages.clear();
-        Keys("0 ENTER 2");
+        Keys("4 ENTER 3 ENTER 0 ENTER 2");
+        const auto stack = Calculator::Stk;
         pressing.onYield = [this] { Keys("5"); };
         Keys(search);
         EXPECT_FALSE(Calculator::SearchActive());
+        // The stack as the search found it, LAST X included.
+        EXPECT_EQ(Calculator::Stk, stack);
         ASSERT_EQ(pressing.stopMessages.size(), 1u);
         EXPECT_NE(pressing.stopMessages[0].find("Interrupted by a key press."), std::string::npos)
             << pressing.stopMessages[0];

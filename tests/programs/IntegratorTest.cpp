@@ -79,6 +79,47 @@ INSTANTIATE_TEST_SUITE_P(Targets, IntegratorExpTest,
                          ::testing::Values(ExpCase{"FIX", 0}, ExpCase{"FIX", 4}, ExpCase{"FIX", 9},
                                            ExpCase{"SCI", 4}, ExpCase{"ENG", 6}, ExpCase{"ALL", 4}));
 
+TEST_F(IntegratorTest, SumsDoNotOverflowWhereTheIntegralDoesNot) {
+    // Reference: mpmath at 40 digits; x over limits symmetric about 0 is
+    // exactly 0. An integral past the range of Doubles ends with the
+    // overflow value and flag 9 (which values of 1e100 and more in the
+    // display set too); the function's infinities (x² at 1e200, eˣ at 710)
+    // mean the same.
+    constexpr double kOverflow = 9.999999999e99;
+    const struct {
+        const char* f;
+        std::vector<std::string> program;
+        double y, x, integral, rel;
+        bool overflow;
+    } cases[] = {
+        {"x", kX, -1e300, 1e300, 0.0, 0.0, false},
+        {"x", kX, 1e300, -1e300, 0.0, 0.0, false},
+        {"x", kX, -1.7e308, 1.7e308, 0.0, 0.0, false},
+        // e^709.70000000000005 − 1 = 1.65498402768026440…e308
+        {"eˣ", kExp, 0, 709.7, 1.6549840276802644e308, 1e-12, false},
+        {"x²", kXSquared, 0, 1e200, kOverflow, 0.0, true},  // 3.3e599
+        {"eˣ", kExp, 0, 710, kOverflow, 0.0, true},         // 2.2e308
+        {"x²", kXSquared, 0, 1e154, kOverflow, 0.0, true},  // 3.3e461, with finite values
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.f) + " from " + std::to_string(c.y) + " to " + std::to_string(c.x));
+        bError = false;
+        bFlag[9] = false;
+        EnterProgram(c.program);
+        limits(c.y, c.x);
+        integrate("11");
+        EXPECT_FALSE(bError) << errMsg;
+        EXPECT_NEAR(Stk[1].re, c.integral, c.rel * c.integral);
+        EXPECT_FALSE(std::isnan(Stk[2].re));
+        if (c.overflow) {
+            EXPECT_EQ(Stk[2].re, kOverflow);
+            EXPECT_TRUE(bFlag[9]);
+        }
+        EXPECT_EQ(Stk[3].re, c.x);
+        EXPECT_EQ(Stk[4].re, c.y);
+    }
+}
+
 TEST_F(IntegratorTest, EqualLimitsNeverEvaluate) {
     // A function that fails everywhere: 0 ÷.
     EnterProgram({"42|21|11", "0", "10", "43|32"});
@@ -192,18 +233,25 @@ TEST_F(IntegratorTest, IntegralInsideASubroutineContinuesTheProgram) {
 TEST_F(IntegratorTest, KeyPressStopsTheIntegration) {
     PressAKeyAtEveryYield();
     // An integrand slow to converge (√x at 0) runs more than six passes.
+    // The stop comes in the main loop: the whole stack is put back, not
+    // the limits with what the integrand left in Z, T and LAST X.
     EnterProgram({"42|21|11", "11", "43|32"});
+    MarkTheStack();
     limits(0.0, 1.0);
     prgLine = 0;
+    GsbRtn = {17};
     Settings_Vars::nDecs = 9;
+    Global_Variables::bPrint = true;
     integrate("11");
     EXPECT_TRUE(bError);
     EXPECT_EQ(errTitle, "ERROR: [∫y,x] A function.");
     EXPECT_EQ(errMsg, "Interrupted by a key press.");
-    EXPECT_EQ(Stk[1].re, 1.0);  // the limits are back
-    EXPECT_EQ(Stk[2].re, 0.0);
+    ExpectTheMarkedStackWith(0, 1);
     EXPECT_EQ(Settings_Vars::nDecs, 9);
     EXPECT_EQ(prgLine, 0);
+    EXPECT_EQ(GsbRtn, std::vector<std::int64_t>{17});
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_TRUE(tape.rows.empty());
     EXPECT_FALSE(SearchActive());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ProgramMemory.h"
 #include "engine/EvalFn.h"
 #include "engine/Global_Variables.h"
+#include "engine/Settings_Vars.h"
 #include "engine/StepDispatcher.h"
 #include "engine/StopRequest.h"
 #include "tests/programs/SearchFixture.h"
@@ -90,6 +91,144 @@ TEST_F(SolverTest, RootReachedFromOneSideIsFound) {
         EXPECT_LT(std::fabs(Stk[3].re), 1e-15);
         EXPECT_EQ(tape.rows.size(), 1u);
     }
+}
+
+TEST_F(SolverTest, RootApproachedFromOneSideIsFoundToTheLastPlace) {
+    // The secant steps stop a few units of the last place short of the
+    // root, or circle it, without bracketing it. Reference: mpmath at 40
+    // digits (∛c and ln c), correctly rounded.
+    const struct {
+        const char* f;
+        double c, start, root;
+    } cases[] = {
+        {"x³", 15, 100, 2.4662120743304703},   // ∛15 = 2.46621207433047010…
+        {"x³", 21, 100, 2.7589241763811208},   // ∛21 = 2.75892417638112066…
+        {"x³", 1963, 100, 12.521031261703992}, // circles the root
+        {"eˣ", 5, 10, 1.6094379124341003},     // ln 5 = 1.60943791243410037…
+        {"eˣ", 28, 10, 3.332204510175204},     // ln 28 = 3.33220451017520392…
+        {"eˣ", 271, 10, 5.602118820879701},    // circles the root
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.f) + " − " + std::to_string(c.c));
+        bError = false;
+        std::vector<std::string> program = {"42|21|11"};
+        if (std::string(c.f) == "x³") {
+            program.insert(program.end(), {"43|11", "20"});
+        } else {
+            program.push_back("12");
+        }
+        for (char digit : std::to_string(static_cast<int>(c.c))) program.emplace_back(1, digit);
+        program.insert(program.end(), {"30", "43|32"});
+        EnterProgram(program);
+        estimates(c.start, c.start);
+        solve("11");
+        EXPECT_FALSE(bError) << errMsg;
+        EXPECT_NEAR(Stk[1].re, c.root, 2.3e-16 * c.root);
+        EXPECT_LT(std::fabs(Stk[3].re), 1e-13 * c.c);
+    }
+}
+
+namespace {
+// A platform that stops a search only after far more passes than any
+// search needs, so that a search that never ends fails instead of hanging.
+struct PatientPlatform : RecordingPlatform {
+    void YieldEvents(int ms) override {
+        RecordingPlatform::YieldEvents(ms);
+        if (yields.size() >= 3000) RequestStop();
+    }
+};
+}  // namespace
+
+TEST_F(SolverTest, SignChangeAtAPoleIsNoRoot) {
+    // The bracket closes on the pole and |f| grows there. Some midpoints
+    // land where the function fails, whose retries left the bracket and
+    // came back for ever. Reference: mpmath at 40 digits.
+    const struct {
+        const char* f;
+        std::vector<std::string> program;
+        double y, x, pole;
+    } cases[] = {
+        {"1/(x³ − 2)", {"42|21|11", "43|11", "20", "2", "30", "15", "43|32"}, 1, 2, 1.2599210498948732},
+        {"1/(x³ − 3)", {"42|21|11", "43|11", "20", "3", "30", "15", "43|32"}, 1, 2, 1.4422495703074083},
+        {"1/(1 − ln x)", {"42|21|11", "43|12", "1", "34", "30", "15", "43|32"}, 2, 3, 2.718281828459045},
+        {"1/(x² − 2)", {"42|21|11", "43|11", "2", "30", "15", "43|32"}, 1, 2, 1.4142135623730951},
+        {"1/(x² − 3)", {"42|21|11", "43|11", "3", "30", "15", "43|32"}, 1, 2, 1.7320508075688772},
+        {"1/(x² − 5)", {"42|21|11", "43|11", "5", "30", "15", "43|32"}, 2, 3, 2.23606797749979},
+        {"1/(eˣ − 3)", {"42|21|11", "12", "3", "30", "15", "43|32"}, 1, 2, 1.0986122886681098},
+        {"1/(x − .3)", {"42|21|11", "48", "3", "30", "15", "43|32"}, 0, 1, 0.3},
+    };
+    PatientPlatform patient;
+    Global_Variables::objPlatform = &patient;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        bError = false;
+        patient.yields.clear();
+        EnterProgram(c.program);
+        estimates(c.y, c.x);
+        Global_Variables::bPrint = true;
+        tape.rows.clear();
+        solve("11");
+        EXPECT_TRUE(bError);
+        EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+        EXPECT_EQ(errMsg, "Search Interval Underflow.");
+        EXPECT_NEAR(Stk[1].re, c.pole, 1e-12 * c.pole);  // finite, and shows as the pole
+        EXPECT_GT(std::fabs(Stk[3].re), 1e12);
+        EXPECT_EQ(tape.rows.size(), 1u);
+    }
+}
+
+TEST_F(SolverTest, SearchEndsWhereTheFunctionFailsAcrossTheSignChange) {
+    // x / √(x² − .01) fails on (−.1, .1), where its sign changes: every
+    // midpoint there fails, and every retry throws an end far out again.
+    PatientPlatform patient;
+    Global_Variables::objPlatform = &patient;
+    EnterProgram({"42|21|11", "43|11", "48", "0", "1", "30", "11", "10", "43|32"});
+    estimates(-1.0, 2.0);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errMsg, "Search Interval Underflow.");
+    EXPECT_GE(Stk[1].re, -1.0);
+    EXPECT_LE(Stk[1].re, 2.0);
+    EXPECT_LT(patient.yields.size(), 3000u);
+}
+
+TEST_F(SolverTest, NoSearchLeavesNaN) {
+    // The secant's products a·fb and b·fa pass the range of Doubles though
+    // the step does not. Reference: exact (f(x) = x has its root at 0).
+    const struct {
+        const char* f;
+        std::vector<std::string> program;
+        double start;
+        const char* message;  // nullptr: no error
+        double x;
+    } cases[] = {
+        {"x", {"42|21|11", "43|32"}, 1e155, nullptr, 0.0},
+        // The first secant step lies beyond 1e99.
+        {"x^.3 − 1", {"42|21|11", "48", "3", "14", "1", "30", "43|32"}, 1e300, "Estimation Overflow.", 9.999999999e99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        bError = false;
+        EnterProgram(c.program);
+        estimates(c.start, c.start);
+        solve("11");
+        EXPECT_EQ(bError, c.message != nullptr) << errMsg;
+        if (c.message) {
+            EXPECT_EQ(errMsg, c.message);
+        }
+        EXPECT_EQ(Stk[1].re, c.x);
+        EXPECT_FALSE(std::isnan(Stk[3].re));
+    }
+}
+
+TEST_F(SolverTest, DoubleRootKeepsItsText) {
+    // (x − 1)² touches 0 without a sign change: the search circles it.
+    EnterProgram({"42|21|11", "1", "30", "43|11", "43|32"});
+    estimates(3.0, 4.0);
+    solve("11");
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errMsg, "Unable to find a root using given estimates.");
+    EXPECT_NEAR(Stk[1].re, 1.0, 1e-3);
 }
 
 TEST_F(SolverTest, NoRootEndsAfterAThousandPassesWithoutBisection) {
@@ -263,18 +402,27 @@ TEST_F(SolverTest, TapeGetsOneLineAndTheFunctionPrintsNothing) {
 }
 
 TEST_F(SolverTest, KeyPressStopsTheSearch) {
+    // The stop comes in the main loop, after 7 passes: the whole stack is
+    // put back, not the estimates and what the function left.
     PressAKeyAtEveryYield();
     EnterProgram(kSquarePlus1);
+    MarkTheStack();
     estimates(1.0, 2.0);
     prgLine = 0;
+    GsbRtn = {17};
+    Settings_Vars::nDecs = 3;
     Global_Variables::bPrint = true;
     solve("11");
     EXPECT_TRUE(bError);
     EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
     EXPECT_EQ(errMsg, "Interrupted by a key press.");
     EXPECT_EQ(stopper.yields.size(), 1u);
+    ExpectTheMarkedStackWith(1, 2);
     EXPECT_EQ(prgLine, 0);
+    EXPECT_EQ(GsbRtn, std::vector<std::int64_t>{17});
+    EXPECT_EQ(Settings_Vars::nDecs, 3);
     EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_TRUE(tape.rows.empty());
     EXPECT_FALSE(SearchActive());
     EXPECT_FALSE(StopRequested());
 }
