@@ -135,8 +135,9 @@ void Key4220() {
 
     double error = 2.0 * real(std::fabs(cur[last] - prev[last - 1]));
     if (!gaveNaN && !(std::isfinite(R) && std::isfinite(error))) {
-        // The integral passes the range of Doubles.
-        constexpr double kOverflow = 9.999999999e99;
+        // The integral passes the range of Doubles: the overflow value
+        // that the display shows as its overflow text, and flag 9.
+        constexpr double kOverflow = 1e100;
         if (!std::isfinite(R)) {
             // An infinity minus an infinity in the extrapolation leaves no
             // sign there; the trapezoid sum still has it.

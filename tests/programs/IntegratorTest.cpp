@@ -7,6 +7,7 @@
 #include "engine/Calculator.h"
 #include "engine/ProgramMemory.h"
 #include "engine/EvalFn.h"
+#include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "engine/StopRequest.h"
@@ -82,10 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, IntegratorExpTest,
 TEST_F(IntegratorTest, SumsDoNotOverflowWhereTheIntegralDoesNot) {
     // Reference: mpmath at 40 digits; x over limits symmetric about 0 is
     // exactly 0. An integral past the range of Doubles ends with the
-    // overflow value and flag 9 (which values of 1e100 and more in the
-    // display set too); the function's infinities (x² at 1e200, eˣ at 710)
-    // mean the same.
-    constexpr double kOverflow = 9.999999999e99;
+    // overflow value, shown as the display's overflow text, and flag 9;
+    // the function's infinities (x² at 1e200, eˣ at 710) mean the same.
+    constexpr double kOverflow = 1e100;
     const struct {
         const char* f;
         std::vector<std::string> program;
@@ -114,6 +114,7 @@ TEST_F(IntegratorTest, SumsDoNotOverflowWhereTheIntegralDoesNot) {
         if (c.overflow) {
             EXPECT_EQ(Stk[2].re, kOverflow);
             EXPECT_TRUE(bFlag[9]);
+            EXPECT_EQ(Global_Methods::Display(Stk[1].re), "+9.999999E+99");
         }
         EXPECT_EQ(Stk[3].re, c.x);
         EXPECT_EQ(Stk[4].re, c.y);
