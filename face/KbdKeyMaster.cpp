@@ -34,6 +34,13 @@ void KbdKeyMaster::Paint(QPainter& g, int w, int h) const {
 void KbdKeyMaster::paintEvent(QPaintEvent*) {
     QPainter g(this);
     Paint(g, width(), height());
+    paintedFace_ = KeyboardPictures::KeyFaceName();
+    paintedDown_ = down;
+    paintedSize_ = size();
+}
+
+bool KbdKeyMaster::Shows(const QString& keyFace) const {
+    return paintedFace_ == keyFace && paintedDown_ == down && paintedSize_ == size();
 }
 
 bool KbdKeyMaster::event(QEvent* event) {
