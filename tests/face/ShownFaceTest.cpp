@@ -15,7 +15,7 @@
 
 namespace {
 // Key indexes on the face.
-constexpr int kZero = 0, kFive = 5, kSqrt = 11, kChs = 16, kRunStop = 25, kF = 33, kG = 34, kRcl = 36;
+constexpr int kZero = 0, kFive = 5, kSqrt = 11, kChs = 16, kF = 33, kG = 34, kRcl = 36;
 
 // A stop message that opens a modal window and closes it again, as the
 // message box does while the user reads it and clicks its button.
@@ -148,6 +148,8 @@ TEST_F(ShownFaceTest, AnErrorThatEndsARunIsShownWhenTheRunEnds) {
     for (bool fast : {false, true}) {
         boxes.stopMessages.clear();
         Settings_Vars::bFast = fast;
+        Settings_Vars::bSpeak = true;
+        Global_Variables::bPrint = true;
         EnterProgram({"42|21|11", "1", "16", "11", "43|32"});  // LBL A 1 CHS √x RTN
         Type(kF);
         Type(kSqrt);  // f A
@@ -155,8 +157,16 @@ TEST_F(ShownFaceTest, AnErrorThatEndsARunIsShownWhenTheRunEnds) {
         for (int tick = 0; tick < 10 && calc->RSTimer()->isActive(); ++tick) calc->RSTimer_Action();
         EXPECT_FALSE(calc->RSTimer()->isActive()) << fast;
         ASSERT_EQ(boxes.stopMessages.size(), 1u) << fast;
-        EXPECT_EQ(boxes.stopMessages[0], "ERROR: [√x] function.\n√ of a Negative Number");
+        const std::string text = "ERROR: [√x] function.\n√ of a Negative Number";
+        EXPECT_EQ(boxes.stopMessages[0], text);
         EXPECT_FALSE(Global_Variables::bError);
+        // Taped and spoken with it, as at a key release.
+        ASSERT_GE(tape.rows.size(), 2u);
+        EXPECT_EQ(tape.rows[tape.rows.size() - 2], (std::pair<std::string, std::string>{"ERROR: [√x] function.", ""}));
+        EXPECT_EQ(tape.rows.back(), (std::pair<std::string, std::string>{"√ of a Negative Number", ""}));
+        ASSERT_GE(boxes.calls.size(), 2u);
+        EXPECT_EQ(boxes.calls[boxes.calls.size() - 2], "speak:" + text);
+        EXPECT_EQ(boxes.calls.back(), "stop:" + text);
         Settle();
         EXPECT_EQ(StaleParts(), "") << "after the run's box " << fast;
         Type(kFive);
@@ -165,6 +175,5 @@ TEST_F(ShownFaceTest, AnErrorThatEndsARunIsShownWhenTheRunEnds) {
         EXPECT_DOUBLE_EQ(Calculator::Stk[2].re, -1.0) << fast;
         Type(kChs);
     }
-    (void)kRunStop;
 }
 }  // namespace
