@@ -168,6 +168,9 @@ TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
     calc->UpdateLayout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.get()));
     calc->UpdateDisplay();  // the display colour of the calculator, as at start
+    // The keyboard of the new scale is drawn and painted over its stand-in.
+    QTRY_VERIFY(Resources::PendingRasters().isEmpty());
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     KbdKeyMaster* seven = calc->Key(7);
     PaintRecorder recorder(calc.get());
