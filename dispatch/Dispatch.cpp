@@ -161,6 +161,16 @@ void kbdUp(int keyIndex) {
     if (Global_Variables::buUpEvent) CompleteOnRelease();
     Global_Variables::objCalc->UpdateDisplay();
     host->RedrawKeyboard();
-    if (Global_Variables::bError) Global_Methods::ShowErrorMessage();
+    ShowPendingError();
+}
+
+void ShowPendingError() {
+    if (!Global_Variables::bError) return;
+    Global_Methods::ShowErrorMessage();
+    // The message has ended entry, and with it the pending prefix, after
+    // the face was drawn: the display, the annunciators and the keys are
+    // brought in line with the calculator as it now stands.
+    Global_Variables::objCalc->UpdateDisplay();
+    host->RedrawKeyboard();
 }
 }  // namespace Dispatch

@@ -19,6 +19,11 @@ void kbdDown(int keyIndex);
 // being handled (SOLVE and ∫ let the event loop run) runs when the press ends.
 void kbdUp(int keyIndex);
 
+// Shows the error pending on the error channel, if any, as the release
+// does last, and then refreshes the face that the message changed (the
+// run clock calls it too when a run ends on an error).
+void ShowPendingError();
+
 // The key code (11 = first key of row 1, 36 = ENTER, digits as themselves)
 // of the key with that index; -1 for an index outside 0..38.
 int KeyCode(int keyIndex);

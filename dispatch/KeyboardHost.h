@@ -18,8 +18,9 @@ public:
     // Draws the key control with that key index (0..38) pressed or released.
     virtual void SetKeyDown(int /*keyIndex*/, bool /*down*/) {}
     // Redraws the keyboard picture: user or normal keyboard, and the f
-    // highlight while Calculator::LastFn is exactly "42" (the keys follow
-    // with their own f/g highlight).
+    // highlight while Calculator::LastFn is exactly "42"; and every key
+    // whose face on screen is not the one of that picture (with the g
+    // highlight while "43" is pending) and of its pressed flag.
     virtual void RedrawKeyboard() {}
     // Puts the 100 ms program-run timer on repeat and restarts it, so that
     // a full period runs from now (R/S in run mode).

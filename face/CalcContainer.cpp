@@ -209,7 +209,13 @@ void CalcContainer::SetKeyDown(int keyIndex, bool down) {
 
 void CalcContainer::RedrawKeyboard() {
     // Only a change of picture (f or g lit, user mode) needs the whole
-    // keyboard again; a pressed or released key repaints itself.
-    if (KeyboardPictures::BackdropName() != shownBackdrop_ || KeyboardPictures::KeyFaceName() != shownKeyFace_)
-        kbdNormal_->update();
+    // keyboard again.
+    const QString keyFace = KeyboardPictures::KeyFaceName();
+    if (KeyboardPictures::BackdropName() != shownBackdrop_ || keyFace != shownKeyFace_) kbdNormal_->update();
+    // The keys lie above the keyboard and cover their rectangles, so its
+    // repaint does not reach them: each key whose face on screen is not the
+    // one of the pending key, user mode and its pressed flag is asked on its
+    // own, and the others are left as they are.
+    for (KbdKeyMaster* key : Key_)
+        if (!key->Shows(keyFace)) key->update();
 }

@@ -118,7 +118,8 @@ void CalcContainer::kbdNormal_Paint(QPainter& g) {
     PaintByRects(g, [&] { g.drawImage(0, 0, keyboard); });
     // A keyboard that is no longer shown gives its memory back.
     KeyboardPictures::ReleaseUnshown();
-    // The keys lie above the keyboard and are painted in the same pass, as
-    // part of the region being repainted. Asking them to repaint from here
-    // would schedule this backdrop again without end.
+    // The keys lie above the keyboard and cover their rectangles: this
+    // paint does not reach them (RedrawKeyboard asks the ones whose face
+    // changed). Asking them to repaint from here would schedule this
+    // backdrop again without end.
 }

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "dispatch/Dispatch.h"
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
@@ -44,6 +45,9 @@ void CalcContainer::RSTimer_Action() {
         RSTimer_->stop();
         UpdateDisplay();
         SetDisplayVisible(true);
+        // An error that stopped the run is shown now, not at the next key,
+        // which then does only its own work.
+        Dispatch::ShowPendingError();
     } else {
         if (Settings_Vars::bFast)
             FastRun();

@@ -31,9 +31,19 @@ void KbdKeyMaster::Paint(QPainter& g, int w, int h) const {
     }
 }
 
-void KbdKeyMaster::paintEvent(QPaintEvent*) {
+void KbdKeyMaster::paintEvent(QPaintEvent* event) {
     QPainter g(this);
     Paint(g, width(), height());
+    // A paint of part of the key leaves the rest as it was: what the key
+    // shows is then not known, and the next refresh paints it whole.
+    const bool whole = (QRegion(rect()) - event->region()).isEmpty();
+    paintedFace_ = whole ? KeyboardPictures::KeyFaceName() : QString();
+    paintedDown_ = down;
+    paintedSize_ = size();
+}
+
+bool KbdKeyMaster::Shows(const QString& keyFace) const {
+    return paintedFace_ == keyFace && paintedDown_ == down && paintedSize_ == size();
 }
 
 bool KbdKeyMaster::event(QEvent* event) {

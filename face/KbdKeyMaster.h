@@ -35,6 +35,10 @@ public:
     // Draws the key face into a w x h area: the w x h part of the keyboard
     // picture at the key's place, pixel for pixel.
     void Paint(QPainter& g, int w, int h) const;
+    // Whether the key on screen already shows what it would paint now, with
+    // its face cut from the keyboard picture of that name: a key that does
+    // need not be painted again.
+    bool Shows(const QString& keyFace) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -44,6 +48,12 @@ protected:
 
 private:
     int index_;
+    // What the key's last paint on screen drew: the keyboard picture its
+    // face came from (empty before the first paint), the pressed look and
+    // the size.
+    QString paintedFace_;
+    bool paintedDown_ = false;
+    QSize paintedSize_;
     // The button whose press reached the face; its release is the key's
     // release, so every press is followed by exactly one release.
     Qt::MouseButton pressedBy_ = Qt::NoButton;

@@ -24,6 +24,9 @@ calculator against the same bare window and label, and QX9_BASELINE to
 other builds' norvik-qx9 (separated by :) to type into them in the same
 interleaved runs;
 QX9_RUNS sets the number of interleaved runs of presses, 5 by default;
+QX9_PRESS_KEYS sets the keys that presses types in turn, xdotool names
+separated by blanks ("f" measures the prefix that lights the labels),
+"1 BackSpace" by default;
 QX9_CPUS=LIST starts every program on those processors, as taskset -c,
 which steadies the figures on a busy machine).
 The display must be empty (no window manager needed) and at least
@@ -356,7 +359,8 @@ def typing_programs(build):
 
 
 def measure_presses(build, runs=int(os.environ.get("QX9_RUNS", "5")), presses=300):
-    keys = ["1", "BackSpace"] * (presses // 2)
+    turn = os.environ.get("QX9_PRESS_KEYS", "1 BackSpace").split()
+    keys = (turn * presses)[:presses]
     cpu = {name: [] for name, _ in typing_programs(build)}
     for _ in range(runs):
         for name, argv in typing_programs(build):

@@ -168,6 +168,9 @@ TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
     calc->UpdateLayout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.get()));
     calc->UpdateDisplay();  // the display colour of the calculator, as at start
+    // The keyboard of the new scale is drawn and painted over its stand-in.
+    QTRY_VERIFY(Resources::PendingRasters().isEmpty());
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     KbdKeyMaster* seven = calc->Key(7);
     PaintRecorder recorder(calc.get());
@@ -189,6 +192,20 @@ TEST_F(MouseKeysTest, ADigitRepaintsItsKeyAndNotTheKeyboard) {
     Click(33);
     QCoreApplication::processEvents();
     EXPECT_EQ(recorder.painted[calc->kbdNormal()].boundingRect(), calc->kbdNormal()->rect());
+
+    // RCL switches user mode: the keyboard and every key face change. A
+    // digit after it again repaints its own key only.
+    recorder.painted.clear();
+    Click(36);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Calculator::bUser);
+    for (int i = 0; i < CalcContainer::kKeys; ++i) EXPECT_TRUE(recorder.painted.count(calc->Key(i))) << "key " << i;
+    recorder.painted.clear();
+    Click(7);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < CalcContainer::kKeys; ++i)
+        EXPECT_EQ(recorder.painted.count(calc->Key(i)) == 1, i == 7) << "key " << i;
+    EXPECT_FALSE(recorder.painted.count(calc->kbdNormal()));
 }
 
 // While g is pending the backdrop stays plain and the keys show the g face:

@@ -84,7 +84,9 @@ TEST_F(TimersTest, AnErrorStopsTheRunBeforeTheNextStep) {
     EXPECT_EQ(Calculator::prgLine, line);
     EXPECT_FALSE(Calculator::bPrgRun);
     EXPECT_FALSE(calc->RSTimer()->isActive());
-    EXPECT_TRUE(Global_Variables::bError);  // left for the next key release
+    // Shown as the run ends, not left for the next key.
+    EXPECT_FALSE(Global_Variables::bError);
+    EXPECT_EQ(platform.stopMessages, std::vector<std::string>{"ERROR: [ 1/x ] function.\nArgument Magnitude = 0.0"});
 }
 
 TEST_F(TimersTest, PauseShowsXSteadyThenTheRunGoesOn) {
@@ -164,9 +166,14 @@ TEST_F(TimersTest, FastRunErrorStopsThroughRSAndTapesIt) {
     EXPECT_FALSE(Calculator::bPrgRun);
     ASSERT_FALSE(tape.rows.empty());
     EXPECT_EQ(tape.rows.back(), (std::pair<std::string, std::string>{"[R/S]", ""}));
+    EXPECT_TRUE(platform.stopMessages.empty());  // the run has not ended yet
     Tick();
     EXPECT_FALSE(calc->RSTimer()->isActive());
-    EXPECT_TRUE(Global_Variables::bError);
+    EXPECT_FALSE(Global_Variables::bError);
+    EXPECT_EQ(platform.stopMessages.size(), 1u);
+    // After the run's own row, the message's title and reason.
+    ASSERT_GE(tape.rows.size(), 3u);
+    EXPECT_EQ(tape.rows[tape.rows.size() - 3], (std::pair<std::string, std::string>{"[R/S]", ""}));
 }
 
 TEST_F(TimersTest, FastRunThatNeverEndsLetsAKeyStopIt) {
