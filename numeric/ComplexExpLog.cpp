@@ -50,9 +50,13 @@ RegStruct scaledLn(RegStruct z, double divisor, const char* title) {
 // double-double), and e^w taken from it.
 using DoubleDouble::DD;
 
-// Bound on the products b.re·ln|a|, b.im·arg a, ... below which the chain
-// of Doubles keeps the result within a few ulps; below it the power stays
-// the chain it always was, to the bit.
+// Bound on the products b.re·ln|a|, b.im·arg a, ... below which the power
+// stays the chain of Doubles it always was, to the bit (10^2, products of
+// 4.6, stays 100.00000000000004). Measured against 400-digit references,
+// the chain keeps there up to about 6 ulps, and up to about 12 for bases
+// near 1 raised to exponents near 1/|a - 1|, where the library's logarithm
+// is an ulp or so off; the products, not w, are bounded, so that a w made
+// small by cancellation of large products takes the wide form.
 constexpr double kWideExponent = 8;
 
 bool needsWideExponent(RegStruct a, RegStruct b, RegStruct lnA) {
@@ -80,7 +84,7 @@ void scaleToUnit(RegStruct a, double& x, double& y, int& k) {
 }
 
 // ln|a| for a finite nonzero a: k ln 2 + ½ ln m with m the squared modulus
-// of the scaled base (1 to 8, exact as a double-double), and ln m from the
+// of the scaled base (1 to 8, to about 106 bits), and ln m from the
 // library's logarithm corrected by m / e^ln(m) - 1.
 DD lnModulusDD(RegStruct a) {
     double x, y;
