@@ -1,9 +1,11 @@
 #include <cmath>
 #include <complex>
+#include <optional>
 
 #include "engine/Global_Methods.h"
 #include "numeric/AngleBrain.h"
 #include "numeric/Complex_Fns.h"
+#include "numeric/DoubleDouble.h"
 
 namespace Complex_Fns {
 using detail::complexMode;
@@ -38,6 +40,151 @@ RegStruct scaledLn(RegStruct z, double divisor, const char* title) {
     RegStruct r = newValue(logModulus(z) / divisor);
     if (complex) r.im = Argument(z) / divisor;
     return tagStep(r);
+}
+
+// --- Powers with large exponents b·ln a -------------------------------------
+// e^(b ln a) loses to the rounding of w = b ln a as many ulps as w is
+// large: an error of half an ulp of Im w turns the result by that angle,
+// one of Re w scales it by that factor. Where the products in w are large,
+// w is formed to about 106 bits instead (ln a and the products in
+// double-double), and e^w taken from it.
+using DoubleDouble::DD;
+
+// Bound on the products b.re·ln|a|, b.im·arg a, ... below which the power
+// stays the chain of Doubles it always was, to the bit (10^2, products of
+// 4.6, stays 100.00000000000004). Measured against 400-digit references,
+// the chain keeps there up to about 6 ulps, and up to about 12 for bases
+// near 1 raised to exponents near 1/|a - 1|, where the library's logarithm
+// is an ulp or so off; the products, not w, are bounded, so that a w made
+// small by cancellation of large products takes the wide form.
+constexpr double kWideExponent = 8;
+
+bool needsWideExponent(RegStruct a, RegStruct b, RegStruct lnA) {
+    if (!std::isfinite(a.re) || !std::isfinite(a.im) || !std::isfinite(b.re) || !std::isfinite(b.im))
+        return false;
+    if (a.re == 0 && a.im == 0) return false;  // refused by the logarithm
+    const double reTerms = std::fabs(b.re * lnA.re) + std::fabs(b.im * lnA.im);
+    const double imTerms = std::fabs(b.re * lnA.im) + std::fabs(b.im * lnA.re);
+    return !(reTerms < kWideExponent && imTerms < kWideExponent);
+}
+
+// The angle of a base on an axis in quarter turns, as Argument gives it
+// (the negative real axis is +π); nothing off the axes.
+std::optional<int> axisQuarters(RegStruct a) {
+    if (a.im == 0) return a.re > 0 ? 0 : 2;
+    if (a.re == 0) return a.im > 0 ? 1 : -1;
+    return std::nullopt;
+}
+
+// a scaled by a power of two (exact) so that its larger part lies in [1, 2).
+void scaleToUnit(RegStruct a, double& x, double& y, int& k) {
+    k = std::ilogb(std::fmax(std::fabs(a.re), std::fabs(a.im)));
+    x = std::ldexp(a.re, -k);
+    y = std::ldexp(a.im, -k);
+}
+
+// ln|a| for a finite nonzero a: k ln 2 + ½ ln m with m the squared modulus
+// of the scaled base (1 to 8, to about 106 bits), and ln m from the
+// library's logarithm corrected by m / e^ln(m) - 1.
+DD lnModulusDD(RegStruct a) {
+    double x, y;
+    int k;
+    scaleToUnit(a, x, y, k);
+    const DD m = DoubleDouble::twoProd(x, x) + DoubleDouble::twoProd(y, y);
+    const double l0 = std::log(m.hi);
+    const DD t = m * DoubleDouble::expSmall(-l0) - DD{1.0, 0.0};  // about 2^-53
+    const DD lnM = DD{l0, 0.0} + DD{t.hi - t.hi * t.hi / 2, t.lo};
+    return DoubleDouble::kLn2 * k + lnM * 0.5;
+}
+
+// The sine and cosine of the Double t, |t| <= π, to about 106 bits: the
+// series on t less its nearest quarter turn, turned back by that turn.
+void sinCosDD(double t, DD& s, DD& c) {
+    const int n = static_cast<int>(std::nearbyint(t / DoubleDouble::kHalfPi.hi));
+    DD rs, rc;
+    DoubleDouble::sinCosSmall(DD{t, 0.0} - DoubleDouble::kHalfPi * n, rs, rc);
+    switch ((n % 4 + 4) % 4) {
+        case 0: s = rs; c = rc; break;
+        case 1: s = rc; c = -rs; break;
+        case 2: s = -rs; c = -rc; break;
+        default: s = -rc; c = rs; break;
+    }
+}
+
+// arg a to about 106 bits, on the branch of Argument: exact quarter turns
+// on the axes; elsewhere the library's angle t0 turned by the small angle
+// between it and a, whose tangent is (y cos t0 - x sin t0) / (x cos t0 +
+// y sin t0).
+DD argumentDD(RegStruct a) {
+    if (const auto q = axisQuarters(a)) return DoubleDouble::kHalfPi * *q;
+    const double t0 = Argument(a);
+    double x, y;
+    int k;
+    scaleToUnit(a, x, y, k);
+    DD s, c;
+    sinCosDD(t0, s, c);
+    const DD num = y * c - x * s;
+    const DD den = x * c + y * s;
+    return DoubleDouble::fastTwoSum(t0, num.hi / den.hi);
+}
+
+// cos v and sin v of a double-double angle: the library's values of v.hi,
+// reduced exactly however large v.hi is, turned by the small angle v.lo.
+void sinCosOf(DD v, double& c, double& s) {
+    const double sh = std::sin(v.hi);
+    const double ch = std::cos(v.hi);
+    const double sl = std::sin(v.lo);
+    const double half = std::sin(v.lo / 2);
+    const double cm1 = -2 * half * half;  // cos v.lo - 1
+    s = sh + (ch * sl + sh * cm1);
+    c = ch + (ch * cm1 - sh * sl);
+}
+
+// cos and sin of t quarter turns, t a Double: exact at whole quarter turns
+// (so that a real or imaginary power has an exact 0 part), elsewhere from
+// t reduced to less than a whole turn, which is exact.
+void sinCosQuarters(double t, double& c, double& s) {
+    const double r = std::fmod(t, 4.0);
+    if (r == std::nearbyint(r)) {
+        static constexpr double kCos[] = {1, 0, -1, 0};
+        const int q = (static_cast<int>(r) % 4 + 4) % 4;
+        c = kCos[q];
+        s = kCos[(q + 3) % 4];
+        return;
+    }
+    sinCosOf(DoubleDouble::kHalfPi * r, c, s);
+}
+
+// a^b = e^w, w = b ln a in double-double; nothing where w leaves the
+// Double range (the chain of Doubles then gives its infinities as before).
+std::optional<RegStruct> widePower(RegStruct a, RegStruct b) {
+    const DD lnRe = lnModulusDD(a);
+    const DD lnIm = argumentDD(a);
+    const DD wRe = lnRe * b.re - lnIm * b.im;
+    const DD wIm = lnIm * b.re + lnRe * b.im;
+    if (!std::isfinite(wRe.hi) || !std::isfinite(wIm.hi)) return std::nullopt;
+
+    double c, s;
+    const auto q = axisQuarters(a);
+    const bool unitBase = std::fabs(a.re) + std::fabs(a.im) == 1;
+    if (q && (b.im == 0 || unitBase)) {
+        // Im w is then b.re quarter turns of the base's angle exactly.
+        sinCosQuarters(*q * b.re, c, s);
+    } else {
+        sinCosOf(wIm, c, s);
+    }
+
+    // e^Re w = 2^n e^r, r = Re w - n ln 2 at most ln 2 / 2; 2^n is applied
+    // last, so that a part in the Double range stays finite however large
+    // the modulus, and a part past it is the infinity of today's chain.
+    const bool clamped = std::fabs(wRe.hi) > 2000;
+    const DD re = clamped ? DD{std::copysign(2000.0, wRe.hi), 0.0} : wRe;
+    const int n = static_cast<int>(std::nearbyint(re.hi / DoubleDouble::kLn2.hi));
+    const DD r = re - DoubleDouble::kLn2 * n;
+    const double er = std::exp(r.hi);
+    const double e = er + er * r.lo;
+    auto part = [&](double f) { return f == 0 ? 0.0 : std::ldexp(e * f, n); };
+    return tagStep(newValue(part(c), part(s)));
 }
 }  // namespace
 
@@ -86,6 +233,10 @@ RegStruct cSqrt(RegStruct z) {
 RegStruct cPow(RegStruct a, RegStruct b) {
     if (!complexMode()) return tagStep(newValue(Global_Methods::raiseTo(a.re, b.re)));
     // A zero base is refused by the logarithm; the chain still ends in 1.
-    return tagStep(cExp(cMult(b, cLn(a))));
+    const RegStruct lnA = cLn(a);
+    if (needsWideExponent(a, b, lnA)) {
+        if (const auto r = widePower(a, b)) return *r;
+    }
+    return tagStep(cExp(cMult(b, lnA)));
 }
 }  // namespace Complex_Fns

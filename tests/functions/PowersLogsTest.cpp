@@ -192,6 +192,25 @@ TEST_F(PowersLogsTest, ComplexTenToTheX) {
     EXPECT_EQ(X().tag(), "r");
 }
 
+// Large exponents through the keys: 10^308 is the Double nearest to 1e308
+// (e^(308 ln 10) from Doubles gave 1.0000000000000136e308), and (-2)^1000
+// is 2^1000 exactly, a real number.
+TEST_F(PowersLogsTest, ComplexPowersWithLargeExponents) {
+    bFlag[8] = true;
+    SetStack(0, 0, 0, 308);
+    Key13();
+    EXPECT_FALSE(Error());
+    EXPECT_EQ(X().re, 1e308);
+    EXPECT_EQ(X().tag(), "r");
+
+    SetStack(0, 0, -2, 1000);
+    Key14();
+    EXPECT_FALSE(Error());
+    EXPECT_EQ(X().re, 0x1p1000);
+    EXPECT_EQ(X().im, 0);
+    EXPECT_EQ(X().tag(), "r");
+}
+
 TEST_F(PowersLogsTest, InverseOfASquareMatrix) {
     PutMatrix("B", {{4, 7}, {2, 6}});
     SetStack(0, 0, 0, 0);
