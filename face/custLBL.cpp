@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QPainter>
 
+#include "face/FaceCanvas.h"
+
 namespace {
 // Whether the text can lie inside the box: no wider than it, and its ink
 // (not the font's line, which is taller than the box at every scale) no
 // wider and no taller, once moved by whole pixels.
-bool FitsAtAll(const QFont& font, const QString& text, const QSizeF& box) {
-    const QRectF ink = custLBL::InkRect(font, text, box);
+bool FitsAtAll(const QFont& font, const QString& text, const QSizeF& box, qreal ratio) {
+    const QRectF ink = custLBL::InkRect(font, text, box, ratio);
     return QFontMetricsF(font).horizontalAdvance(text) <= box.width() && ink.width() <= box.width() &&
            ink.height() <= box.height();
 }
@@ -25,14 +27,16 @@ int Into(double from, double to, double size) {
 }
 }  // namespace
 
-QRectF custLBL::InkRect(const QFont& font, const QString& text, const QSizeF& box) {
+QRectF custLBL::InkRect(const QFont& font, const QString& text, const QSizeF& box, qreal ratio) {
     // Found on the drawn pixels: the metrics of the label's font know
     // nothing of the glyphs other fonts stand in with (an integral sign is
-    // taller in them than in the font that draws it).
+    // taller in them than in the font that draws it). Drawn at the device's
+    // pixels, as the label is, and taken to the logical pixels they touch.
     const QFontMetricsF m(font);
     const int margin = static_cast<int>(std::ceil(std::max(m.height(), m.horizontalAdvance(text)))) + 2;
     const QSize inside = box.toSize();
-    QImage canvas(inside + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(DevicePixels(inside + QSize(2 * margin, 2 * margin), ratio), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
     {
         QPainter g(&canvas);
@@ -50,7 +54,9 @@ QRectF custLBL::InkRect(const QFont& font, const QString& text, const QSizeF& bo
             }
     }
     if (right < left) return {};
-    return QRectF(left - margin, top - margin, right - left + 1, bottom - top + 1);
+    const auto low = [&](int v) { return std::floor(v / ratio) - margin; };
+    const auto high = [&](int v) { return std::ceil((v + 1) / ratio) - margin; };
+    return QRectF(QPointF(low(left), low(top)), QPointF(high(right), high(bottom)));
 }
 
 custLBL::custLBL(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -80,23 +86,23 @@ void custLBL::SetTextSize(float pixels) {
     setFont(font);
 }
 
-custLBL::Fitted custLBL::Fit(const QFont& font, const QString& text, const QSizeF& box) {
+custLBL::Fitted custLBL::Fit(const QFont& font, const QString& text, const QSizeF& box, qreal ratio) {
     if (text.isEmpty()) return {font, {}};
     Fitted fitted{font, {}};
-    if (!FitsAtAll(font, text, box)) {
+    if (!FitsAtAll(font, text, box, ratio)) {
         const QFontMetricsF m(font);
-        const QRectF ink = InkRect(font, text, box);
+        const QRectF ink = InkRect(font, text, box, ratio);
         const double wide = box.width() / std::max({1.0, m.horizontalAdvance(text), ink.width()});
         const double tall = box.height() / std::max(1.0, ink.height());
         double size = font.pointSizeF() * std::min(wide, tall);
         // Hinting keeps the ink from shrinking exactly in proportion.
         for (int i = 0; i < 40 && size > 0.5; ++i, size *= 0.97) {
             fitted.font.setPointSizeF(size);
-            if (FitsAtAll(fitted.font, text, box)) break;
+            if (FitsAtAll(fitted.font, text, box, ratio)) break;
         }
     }
     // Moved by whole pixels, so that the ink is drawn as it was measured.
-    const QRectF ink = InkRect(fitted.font, text, box);
+    const QRectF ink = InkRect(fitted.font, text, box, ratio);
     fitted.shift = QPoint(Into(ink.left(), ink.right(), box.width()), Into(ink.top(), ink.bottom(), box.height()));
     return fitted;
 }
@@ -104,11 +110,13 @@ custLBL::Fitted custLBL::Fit(const QFont& font, const QString& text, const QSize
 void custLBL::paintEvent(QPaintEvent*) {
     // As the label draws its text, where it fits.
     const QRect box = contentsRect();
-    if (fittedText_ != text() || fittedBox_ != box.size() || fittedFrom_ != font()) {
-        fitted_ = Fit(font(), text(), QSizeF(box.size()));
+    const qreal ratio = devicePixelRatio();
+    if (fittedText_ != text() || fittedBox_ != box.size() || fittedFrom_ != font() || fittedRatio_ != ratio) {
+        fitted_ = Fit(font(), text(), QSizeF(box.size()), ratio);
         fittedText_ = text();
         fittedBox_ = box.size();
         fittedFrom_ = font();
+        fittedRatio_ = ratio;
     }
     QPainter g(this);
     g.setFont(fitted_.font);

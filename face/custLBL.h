@@ -25,17 +25,18 @@ public:
     float TextSize() const { return textSize_; }
     void SetTextSize(float pixels);
 
-    // How the text is drawn in a box of that size: the label's font, made
-    // smaller only where the text cannot lie inside the box at that size,
-    // and how far it is moved from its centred place to lie inside.
+    // How the text is drawn in a box of that size, on a device of that
+    // pixel ratio: the label's font, made smaller only where the text
+    // cannot lie inside the box at that size, and how far it is moved from
+    // its centred place to lie inside.
     struct Fitted {
         QFont font;
         QPoint shift;
     };
-    static Fitted Fit(const QFont& font, const QString& text, const QSizeF& box);
+    static Fitted Fit(const QFont& font, const QString& text, const QSizeF& box, qreal ratio = 1);
     // Where the text's ink lies when drawn centred in a box of that size, in
-    // whole pixels.
-    static QRectF InkRect(const QFont& font, const QString& text, const QSizeF& box);
+    // the whole logical pixels it touches.
+    static QRectF InkRect(const QFont& font, const QString& text, const QSizeF& box, qreal ratio = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,4 +48,5 @@ private:
     QString fittedText_;
     QSize fittedBox_;
     QFont fittedFrom_;
+    qreal fittedRatio_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "face/KbdKeyMaster.h"
 #include "face/KeyboardPictures.h"
 #include "face/Resources.h"
+#include "face/custLBL.h"
 #include "tests/face/FaceFixture.h"
 
 namespace {
@@ -130,5 +131,39 @@ TEST_F(HighDensityTest, TheFrameIsComposedAtTheDevicesPixels) {
     // Where the labels are not.
     const QRect clear(end.x(), end.y(), end.width(), int(280 * 0.4 * r));
     EXPECT_EQ(Differing(shot, clear, over.copy(clear.translated(-band.topLeft()))), 0) << "ratio " << r;
+}
+
+// A prompt moved inside its label is whole at the device's pixels too: what
+// the label shows is the text drawn uncut with the font and place it chose.
+TEST_F(HighDensityTest, PromptsAreWholeAtTheDevicesPixels) {
+    Show(0.25);
+    const qreal r = Ratio();
+    custLBL& label = *calc->lblSequence();
+    const QSize box = label.contentsRect().size();
+    for (const char* prompt : {"STO _", "STO g _", "∫y,x _", "STO MATRIX _"}) {
+        const QString text = QString::fromUtf8(prompt);
+        label.setText(text);
+        const custLBL::Fitted fitted = custLBL::Fit(label.font(), text, QSizeF(box), r);
+        constexpr int margin = 20;
+        QImage uncut(DevicePixels(box + QSize(2 * margin, 2 * margin), r), QImage::Format_ARGB32_Premultiplied);
+        uncut.setDevicePixelRatio(r);
+        uncut.fill(Qt::transparent);
+        {
+            QPainter g(&uncut);
+            g.setFont(fitted.font);
+            g.drawText(QRect(QPoint(margin, margin) + fitted.shift, box), Qt::AlignCenter | Qt::TextDontClip, text);
+        }
+        const auto inkOf = [](const QImage& image) {
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        const QRect shown = inkOf(label.grab().toImage());
+        const QRect whole = inkOf(uncut);
+        EXPECT_EQ(shown.size(), whole.size()) << prompt << " ratio " << r;
+        EXPECT_EQ(shown.topLeft(), whole.topLeft() - QPoint(int(margin * r), int(margin * r))) << prompt << " ratio " << r;
+    }
 }
 }  // namespace
