@@ -180,6 +180,7 @@ void MainWindow::placePanels(const MainLayout::Placement& p) {
 void MainWindow::UpdateLayout() {
     const auto p = MainLayout::Compute(Global_Variables::scrScale, Global_Variables::bWinTape, Global_Variables::bWinMem);
     wanted_ = p.window;
+    wantedScale_ = Global_Variables::scrScale;
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(p.window.width(), p.window.height() + menuBarHeight());
     placePanels(p);
@@ -204,6 +205,7 @@ void MainWindow::Event_Open() {
     // Sized for the face alone first: that is no drag by the user, which
     // would take a scale from it (and, with panels shown, a smaller one).
     wanted_ = face.window;
+    wantedScale_ = scale;
     resize(face.window.width(), face.window.height() + menuBarHeight());
     move(MainLayout::StartPosition(AvailableArea(), size()));
     UpdateLayout();
@@ -223,13 +225,20 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (!opened_) return;
     const QSize content = ContentSize();
-    if (content == wanted_) return;  // the size the layout asked for
+    // The size the layout asked for, at its scale: nothing to follow. A
+    // drag that comes back to that size is followed all the same.
+    if (content == wanted_ && Global_Variables::scrScale == wantedScale_) return;
     Event_Resizing(content);
 }
 
 void MainWindow::Event_Resizing(const QSize& content) {
-    Global_Variables::scrScale = MainLayout::ScaleForSize(content.width(), content.height(),
-                                                          Global_Variables::bWinTape, Global_Variables::bWinMem);
+    // The last layout's size stands for that layout's scale: the scale
+    // a size gives may lay out a face a pixel off it, and the window would
+    // creep away from where the drag ended.
+    Global_Variables::scrScale =
+        content == wanted_ ? wantedScale_
+                           : MainLayout::ScaleForSize(content.width(), content.height(), Global_Variables::bWinTape,
+                                                      Global_Variables::bWinMem);
     // The panels follow every step of the drag; the window itself snaps to
     // the face's proportions once the drag pauses.
     placePanels(MainLayout::Compute(Global_Variables::scrScale, Global_Variables::bWinTape, Global_Variables::bWinMem));

@@ -96,6 +96,7 @@ private:
     KeyField* keyField_;
     QPointer<QWidget> face_, tape_, memory_;
     QSize wanted_;  // the content size the last layout asked for
+    double wantedScale_ = 0;  // and the scale it laid out
     QTimer resized_;
     bool opened_ = false;
 };

@@ -10,11 +10,7 @@
 
 namespace DisplayRender {
 namespace {
-// Reduced glyphs kept beyond those of the line shown: at the largest face
-// of ten digits a digit at all its places takes 0.5 MB, a point 0.1 MB.
-constexpr qsizetype kBudget = 8 << 20;
-
-QImage Whole(const std::vector<Placed>& placed, std::int64_t nDigits, QSize size) {
+QImage Smooth(const std::vector<Placed>& placed, std::int64_t nDigits, QSize size) {
     return Render(placed, nDigits).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -74,6 +70,11 @@ int Residue(int x) { return ((x % kPitch) + kPitch) % kPitch; }
 
 Reducer::Key Reducer::KeyOf(const Placed& p) { return {p.glyph, Residue(p.x), p.y, p.w, p.h}; }
 
+QImage Reducer::Whole(const std::vector<Placed>& placed, std::int64_t nDigits, QSize size) {
+    ++reductions_;
+    return Smooth(placed, nDigits, size);
+}
+
 QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize size) {
     const std::vector<Placed> placed = Arrange(text);
     const int lineWidth = LineWidth(nDigits);
@@ -93,11 +94,11 @@ QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize siz
     for (const Placed& p : placed) reaches.push_back(ReachOf(p, lineWidth, size.width()));
     if (!Apart(reaches)) return Whole(placed, nDigits, size);
 
-    // The line's glyphs, found first so that making one pushes out none of
-    // them. At most one is made, so that a line costs at most two
-    // reductions, and none once the kept ones fill the budget; a line
-    // still missing glyphs is reduced whole.
-    ++now_;
+    // At most one glyph is made per line, so that a line costs at most two
+    // reductions; a line still missing glyphs is reduced whole. The glyphs
+    // stay for the size: they are at most the display's alphabet at its
+    // places, so that once a size's lines have been shown no line of it
+    // reduces anything again, at any size.
     std::vector<const Held*> held(placed.size(), nullptr);
     std::vector<std::size_t> missing;
     for (std::size_t i = 0; i < placed.size(); ++i)
@@ -105,7 +106,6 @@ QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize siz
     if (!missing.empty()) {
         const Key key = KeyOf(placed[missing.front()]);
         const bool one = std::all_of(missing.begin(), missing.end(), [&](std::size_t i) { return KeyOf(placed[i]) == key; });
-        if (!one && bytes_ > kBudget) return Whole(placed, nDigits, size);
         const Held* made = Make(key, nDigits);
         if (!one || !made) return Whole(placed, nDigits, size);
         for (std::size_t i : missing) held[i] = made;
@@ -126,11 +126,9 @@ QImage Reducer::Reduced(const std::string& text, std::int64_t nDigits, QSize siz
     return line;
 }
 
-const Reducer::Held* Reducer::Find(const Key& key) {
+const Reducer::Held* Reducer::Find(const Key& key) const {
     auto it = spread_.find(key);
-    if (it == spread_.end()) return nullptr;
-    it->second.usedIn = now_;
-    return &it->second;
+    return it == spread_.end() ? nullptr : &it->second;
 }
 
 const Reducer::Held* Reducer::Make(const Key& key, std::int64_t nDigits) {
@@ -142,31 +140,22 @@ const Reducer::Held* Reducer::Make(const Key& key, std::int64_t nDigits) {
     for (const Placed& p : copies) reaches.push_back(ReachOf(p, lineWidth_, size_.width()));
     if (!Apart(reaches)) return nullptr;  // a face too small for its glyphs to stand apart
 
-    // Over the budget the least recently used go, but never the line's own.
-    while (bytes_ > kBudget) {
-        auto oldest = spread_.end();
-        for (auto it = spread_.begin(); it != spread_.end(); ++it)
-            if (it->second.usedIn != now_ && (oldest == spread_.end() || it->second.usedIn < oldest->second.usedIn))
-                oldest = it;
-        if (oldest == spread_.end()) break;
-        bytes_ -= oldest->second.bytes;
-        spread_.erase(oldest);
-    }
     const QImage spread = Whole(copies, nDigits, size_);
     Held& held = spread_[key];
-    held.usedIn = now_;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Reach r = reaches[i];
         if (r.None()) continue;
         held.strips.push_back({copies[i].x, r.lo, spread.copy(r.lo, 0, r.hi - r.lo + 1, size_.height())});
-        held.bytes += held.strips.back().pixels.sizeInBytes();
     }
-    bytes_ += held.bytes;
     return &held;
 }
 
-void Reducer::Forget() {
-    spread_.clear();
-    bytes_ = 0;
+void Reducer::Forget() { spread_.clear(); }
+
+qsizetype Reducer::KeptBytes() const {
+    qsizetype bytes = 0;
+    for (const auto& [key, held] : spread_)
+        for (const Strip& strip : held.strips) bytes += strip.pixels.sizeInBytes();
+    return bytes;
 }
 }  // namespace DisplayRender

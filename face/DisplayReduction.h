@@ -11,7 +11,9 @@
 // once for its place (all its places a pitch apart at once) and kept for
 // the size; where two glyphs would meet under one result column, at a
 // size met for the first time, and on a display wider than the reach was
-// measured for, the whole line is reduced.
+// measured for, the whole line is reduced. The glyphs are kept as long as
+// the size and the digit count hold: they are at most the display's
+// alphabet at its places, so a size's lines soon cost no reduction at all.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -33,6 +35,10 @@ public:
 
     // How many glyphs are kept reduced (each at all its places a pitch apart).
     std::size_t Kept() const { return spread_.size(); }
+    // The memory they take, in bytes.
+    qsizetype KeptBytes() const;
+    // How many smooth reductions it has made, of whole lines and of glyphs.
+    std::size_t Reductions() const { return reductions_; }
 
 private:
     // A glyph drawn at every place x + k * pitch of the line, reduced; of
@@ -45,21 +51,19 @@ private:
     };
     struct Held {
         std::vector<Strip> strips;
-        qsizetype bytes = 0;
-        std::uint64_t usedIn = 0;  // the last line that used it
     };
     static Key KeyOf(const Placed& p);
-    // A kept glyph, now used by this line; null if none.
-    const Held* Find(const Key& key);
-    // A glyph reduced anew, pushing out the least recently used but none
-    // of this line's; null where its copies would not stand apart.
+    // A kept glyph; null if none.
+    const Held* Find(const Key& key) const;
+    // A glyph reduced anew; null where its copies would not stand apart.
     const Held* Make(const Key& key, std::int64_t nDigits);
+    // The line reduced whole.
+    QImage Whole(const std::vector<Placed>& placed, std::int64_t nDigits, QSize size);
     void Forget();
 
     QSize size_;
     int lineWidth_ = 0;
     std::map<Key, Held> spread_;
-    std::uint64_t now_ = 0;  // counts the lines
-    qsizetype bytes_ = 0;
+    std::size_t reductions_ = 0;
 };
 }  // namespace DisplayRender

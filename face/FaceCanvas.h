@@ -10,6 +10,12 @@
 class QMouseEvent;
 class QPainter;
 
+// The device pixels that a logical size covers at a device pixel ratio.
+// The face's rasters are drawn at these, not stretched from the logical
+// size, so that a high-density screen shows them as sharp as a plain one;
+// at a ratio of 1 they are the logical size itself.
+QSize DevicePixels(QSize logical, qreal ratio);
+
 class FaceCanvas : public QWidget {
 public:
     explicit FaceCanvas(QWidget* parent = nullptr);

@@ -51,7 +51,7 @@ void CalcContainer::UpdateLayout() {
     // The keyboard is drawn on other threads while the frame and the
     // display are drawn for the same repaint; until it is done the last
     // one stands in, and the keyboard is painted again when it is.
-    KeyboardPictures::DrawSoon(keyboard.size(), [canvas = QPointer<imgCanvas>(kbdNormal_)] {
+    KeyboardPictures::DrawSoon(keyboard.size(), devicePixelRatio(), [canvas = QPointer<imgCanvas>(kbdNormal_)] {
         if (canvas) canvas->update();
     });
     kbdNormal_->setGeometry(keyboard);

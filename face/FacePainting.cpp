@@ -1,8 +1,10 @@
 // The three canvases of the face: the top band with the display frame
 // composed to the digit count, the display window with the rendered line,
 // and the keyboard picture behind the keys. Each picture is drawn once at
-// the size the face shows it and then copied pixel for pixel, until the
-// scale, the digit count or the picture itself changes.
+// the size the face shows it, in the device's pixels (a high-density
+// screen has more of them than the face's logical size), and then copied
+// pixel for pixel, until the scale, the digit count, the device pixel
+// ratio or the picture itself changes.
 #include <cmath>
 
 #include <QPaintEngine>
@@ -77,9 +79,11 @@ QImage ComposeFrame(std::int64_t n, QSize size) {
 void CalcContainer::backFrame_Paint(QPainter& g) {
     const int W = backFrame_->width(), H = backFrame_->height();
     const std::int64_t n = Settings_Vars::nDigits;
+    const qreal ratio = g.device()->devicePixelRatio();
     frameColour_ = Global_Variables::colorDsp;
-    if (frameDigits_ != n || frame_.size() != QSize(W, H)) {
-        frame_ = ComposeFrame(n, QSize(W, H));
+    if (frameDigits_ != n || frame_.size() != DevicePixels(QSize(W, H), ratio) || frame_.devicePixelRatio() != ratio) {
+        frame_ = ComposeFrame(n, DevicePixels(QSize(W, H), ratio));
+        frame_.setDevicePixelRatio(ratio);
         frameDigits_ = n;
     }
     PaintByRects(g, [&] {
@@ -91,17 +95,19 @@ void CalcContainer::backFrame_Paint(QPainter& g) {
 
 void CalcContainer::Display_Paint(QPainter& g) {
     if (!dspText_) return;
-    const int W = Display_->width(), H = Display_->height();
+    const qreal ratio = g.device()->devicePixelRatio();
+    const QSize pixels = DevicePixels(Display_->size(), ratio);
     // Reduced and laid over the display colour once per line, size and
     // colour; a paint is then a plain copy of opaque pixels.
-    if (dspShown_.size() != QSize(W, H) || dspShownText_ != *dspText_ || dspShownDigits_ != dspDigits_ ||
-        dspShownColour_ != Global_Variables::colorDsp) {
-        QImage shown(W, H, QImage::Format_RGB32);
+    if (dspShown_.size() != pixels || dspShown_.devicePixelRatio() != ratio || dspShownText_ != *dspText_ ||
+        dspShownDigits_ != dspDigits_ || dspShownColour_ != Global_Variables::colorDsp) {
+        QImage shown(pixels, QImage::Format_RGB32);
         shown.fill(DisplayColour());
         {
             QPainter over(&shown);
-            over.drawImage(0, 0, dspReducer_.Reduced(*dspText_, dspDigits_, QSize(W, H)));
+            over.drawImage(0, 0, dspReducer_.Reduced(*dspText_, dspDigits_, pixels));
         }
+        shown.setDevicePixelRatio(ratio);
         dspShown_ = std::move(shown);
         dspShownText_ = *dspText_;
         dspShownDigits_ = dspDigits_;
@@ -112,10 +118,14 @@ void CalcContainer::Display_Paint(QPainter& g) {
 
 void CalcContainer::kbdNormal_Paint(QPainter& g) {
     const QSize size = kbdNormal_->size();
+    const qreal ratio = g.device()->devicePixelRatio();
     shownBackdrop_ = KeyboardPictures::BackdropName();
     shownKeyFace_ = KeyboardPictures::KeyFaceName();
-    const QImage& keyboard = KeyboardPictures::Shown(size);
-    PaintByRects(g, [&] { g.drawImage(0, 0, keyboard); });
+    const QImage& keyboard = KeyboardPictures::Shown(size, ratio);
+    // Its own pixels one for one on the device's (the raster is the store's,
+    // shared with the keys: its ratio is not set on it).
+    const QRectF target(QPointF(0, 0), QSizeF(keyboard.size()) / ratio);
+    PaintByRects(g, [&] { g.drawImage(target, keyboard); });
     // A keyboard that is no longer shown gives its memory back.
     KeyboardPictures::ReleaseUnshown();
     // The keys lie above the keyboard and cover their rectangles: this

@@ -20,8 +20,11 @@ KbdKeyMaster::KbdKeyMaster(int index, QWidget* parent) : QWidget(parent), index_
 }
 
 void KbdKeyMaster::Paint(QPainter& g, int w, int h) const {
-    const QImage& keyboard = KeyboardPictures::Shown(keyboardSize);
-    g.drawImage(QPoint(0, 0), keyboard, QRect(onKeyboard, QSize(w, h)));
+    // The keyboard's own pixels, one for one on the device's.
+    const qreal ratio = g.device()->devicePixelRatio();
+    const QImage& keyboard = KeyboardPictures::Shown(keyboardSize, ratio);
+    g.drawImage(QRectF(0, 0, w, h), keyboard,
+                QRectF(onKeyboard.x() * ratio, onKeyboard.y() * ratio, w * ratio, h * ratio));
     if (down) {
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::NoPen);

@@ -33,7 +33,7 @@ public:
     std::function<void(int)> onMouseUp;
 
     // Draws the key face into a w x h area: the w x h part of the keyboard
-    // picture at the key's place, pixel for pixel.
+    // picture at the key's place, pixel for pixel (the device's pixels).
     void Paint(QPainter& g, int w, int h) const;
     // Whether the key on screen already shows what it would paint now, with
     // its face cut from the keyboard picture of that name: a key that does

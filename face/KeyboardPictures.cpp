@@ -2,6 +2,7 @@
 
 #include "engine/Calculator.h"
 #include "engine/Settings_Vars.h"
+#include "face/FaceCanvas.h"
 #include "face/Resources.h"
 
 namespace KeyboardPictures {
@@ -13,6 +14,16 @@ QString Named(char lit) {
 QRegion& KeyRegion() {
     static QRegion keys;
     return keys;
+}
+
+// The keys on the raster drawn at that ratio: every device pixel a key
+// touches.
+QRegion KeyPixels(qreal ratio) {
+    if (ratio == 1) return KeyRegion();
+    QRegion pixels;
+    for (const QRect& r : KeyRegion())
+        pixels += QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+    return pixels;
 }
 
 // The name of the raster Shown gives: while g is pending, one picture with
@@ -35,18 +46,20 @@ QString KeyFaceName() {
 
 void SetKeyRegion(const QRegion& keys) { KeyRegion() = keys; }
 
-const QImage& Shown(QSize size) {
+const QImage& Shown(QSize size, qreal ratio) {
     const QString backdrop = BackdropName(), keyFace = KeyFaceName();
-    if (backdrop == keyFace) return Resources::ShownAt(backdrop, size);
-    return Resources::InlaidShownAt(backdrop, keyFace, KeyRegion(), size);
+    const QSize pixels = DevicePixels(size, ratio);
+    if (backdrop == keyFace) return Resources::ShownAt(backdrop, pixels);
+    return Resources::InlaidShownAt(backdrop, keyFace, KeyPixels(ratio), pixels);
 }
 
-void DrawSoon(QSize size, std::function<void()> whenDrawn) {
+void DrawSoon(QSize size, qreal ratio, std::function<void()> whenDrawn) {
     const QString backdrop = BackdropName(), keyFace = KeyFaceName();
+    const QSize pixels = DevicePixels(size, ratio);
     if (backdrop == keyFace)
-        Resources::PictureSoon(backdrop, size, std::move(whenDrawn));
+        Resources::PictureSoon(backdrop, pixels, std::move(whenDrawn));
     else
-        Resources::InlaidSoon(backdrop, keyFace, KeyRegion(), size, std::move(whenDrawn));
+        Resources::InlaidSoon(backdrop, keyFace, KeyPixels(ratio), pixels, std::move(whenDrawn));
 }
 
 void ReleaseUnshown() {

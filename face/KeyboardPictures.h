@@ -16,18 +16,20 @@ namespace KeyboardPictures {
 QString BackdropName();
 // A key face: as the backdrop, and with the g labels lit while g is pending.
 QString KeyFaceName();
-// Where the keys lie on the keyboard picture, in its pixels at the face's
+// Where the keys lie on the keyboard, in its logical pixels at the face's
 // scale; the face's layout sets it.
 void SetKeyRegion(const QRegion& keys);
-// The keyboard as the face shows it at that size: the backdrop, and inside
-// the keys the key face (while g is pending, the g face), in one picture
-// that the backdrop and the keys both copy from. While the one of that size
-// is still being drawn (DrawSoon), the one of the last size stands in.
-const QImage& Shown(QSize size);
+// The keyboard as the face shows it at that logical size, drawn at the
+// device pixels of that device pixel ratio (DevicePixels): the backdrop,
+// and inside the keys the key face (while g is pending, the g face), in one
+// picture that the backdrop and the keys both copy from. While the one of
+// that size is still being drawn (DrawSoon), the one of the last size
+// stands in.
+const QImage& Shown(QSize size, qreal ratio);
 // Starts drawing the keyboard as Shown gives it at that size on other
 // threads, so that the repaint that follows a new scale does not wait;
 // `whenDrawn` is called when it replaces a stand-in that was shown.
-void DrawSoon(QSize size, std::function<void()> whenDrawn = {});
+void DrawSoon(QSize size, qreal ratio, std::function<void()> whenDrawn = {});
 // Releases the rasters of the keyboards that the face does not show now.
 void ReleaseUnshown();
 }  // namespace KeyboardPictures

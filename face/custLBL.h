@@ -1,8 +1,10 @@
 #pragma once
 // An annunciator label of the face: it carries its design rectangle and its
-// design text size; the layout scales both. A text that would not fit the
-// label at that size (the longer prompts, or the underscore below the
-// baseline on a small face) is drawn smaller, so it is always seen whole.
+// design text size; the layout scales both. Every text keeps that size; one
+// whose ink would cross the label's edges when centred (a descent, an
+// underscore, an integral sign) is moved to lie inside, and only one that
+// would not fit the label at all (wider than it, or its ink taller) is
+// drawn smaller, so it is always seen whole.
 #include <cstdint>
 
 #include <QFont>
@@ -23,12 +25,18 @@ public:
     float TextSize() const { return textSize_; }
     void SetTextSize(float pixels);
 
-    // The font the text is drawn with: the label's font, made smaller where
-    // the text's ink would reach past the box (an underscore's descent
-    // included) or the text is wider than the box.
-    static QFont FittedFont(const QFont& font, const QString& text, const QSizeF& box);
-    // Where the text's ink lies when drawn centred in a box of that size.
-    static QRectF InkRect(const QFont& font, const QString& text, const QSizeF& box);
+    // How the text is drawn in a box of that size, on a device of that
+    // pixel ratio: the label's font, made smaller only where the text
+    // cannot lie inside the box at that size, and how far it is moved from
+    // its centred place to lie inside.
+    struct Fitted {
+        QFont font;
+        QPoint shift;
+    };
+    static Fitted Fit(const QFont& font, const QString& text, const QSizeF& box, qreal ratio = 1);
+    // Where the text's ink lies when drawn centred in a box of that size, in
+    // the whole logical pixels it touches.
+    static QRectF InkRect(const QFont& font, const QString& text, const QSizeF& box, qreal ratio = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,8 +44,9 @@ protected:
 private:
     float textSize_ = 46.0f;
     // The last fitted font and what it was fitted for.
-    QFont fitted_;
+    Fitted fitted_;
     QString fittedText_;
     QSize fittedBox_;
     QFont fittedFrom_;
+    qreal fittedRatio_ = 0;
 };

@@ -104,23 +104,28 @@ BENCHMARK(BM_KeyPlus)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->UseReal
 
 // The display line reduced to the display's size, for each line of typing
 // a number and for two results: the whole line reduced (second argument
-// 0) or assembled from its glyphs' kept reductions (1). Process CPU time,
-// since Qt reduces a whole line on its own threads.
+// 0) or assembled from its glyphs' kept reductions (1); the first argument
+// is the scale in % (above 100: a high-density screen's device pixels), the
+// third the digit count. Process CPU time, since Qt reduces a whole line on
+// its own threads.
 void BM_DisplayLine(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(0)) / 100.0;
-    const QSize size(static_cast<int>(std::lround(1160 * scale)), static_cast<int>(std::lround(160 * scale)));
+    const std::int64_t nDigits = state.range(2);
+    const QSize size(static_cast<int>(std::lround(static_cast<double>(nDigits * 100 + 160) * scale)),
+                     static_cast<int>(std::lround(160 * scale)));
     const std::string lines[] = {" 1",        " 12",        " 12.",     " 12.3",     " 12.34",  " 12.345",
                                  " 12.3456",  " 12.34567",  " 0.0000",  "-1.234567-89", " 3.1416", "Error 0"};
     DisplayRender::Reducer reducer;
     for (auto _ : state)
         for (const std::string& line : lines)
-            benchmark::DoNotOptimize(state.range(1) ? reducer.Reduced(line, 10, size)
-                                                    : DisplayRender::Render(line, 10).scaled(
+            benchmark::DoNotOptimize(state.range(1) ? reducer.Reduced(line, nDigits, size)
+                                                    : DisplayRender::Render(line, nDigits).scaled(
                                                           size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     state.SetItemsProcessed(state.iterations() * std::size(lines));
+    state.counters["kept_MB"] = static_cast<double>(reducer.KeptBytes()) / (1 << 20);
 }
 BENCHMARK(BM_DisplayLine)
-    ->ArgsProduct({{30, 100}, {0, 1}})
+    ->ArgsProduct({{30, 100, 150, 200}, {0, 1}, {10, 16}})
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();
 

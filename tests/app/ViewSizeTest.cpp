@@ -1,6 +1,8 @@
 // The View menu's size commands on a real main window.
 #include <QApplication>
 #include <QDir>
+#include <QtTest/QTest>
+#include <vector>
 #include <memory>
 
 #include "app/App.h"
@@ -67,5 +69,41 @@ TEST_F(ViewSizeTest, IncreaseSizeStopsAtFullSize) {
     EXPECT_EQ(face->size(), QSize(2400, 1400));
     app->_mViewMinus5_Action();
     EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 0.95);
+}
+
+// A drag that comes back to where it started ends there, at the scale it
+// started from, not at the scale of the step before it; a drag that ends
+// elsewhere ends at the layout of its last size.
+TEST_F(ViewSizeTest, AResizeEndsAtTheSizeDraggedTo) {
+    Global_Variables::scrScale = 0.4;
+    window()->UpdateLayout();
+    QApplication::processEvents();
+    const QSize start = window()->size();
+    ASSERT_EQ(window()->ContentSize(), QSize(960, 560));
+    struct Drag {
+        std::vector<QSize> steps;
+        QSize content;  // where the drag ends
+        double scale;
+    };
+    const Drag drags[] = {
+        {{start + QSize(100, 50), start + QSize(200, 100), start}, QSize(960, 560), 0.4},
+        {{start + QSize(100, 50), start + QSize(200, 100), start + QSize(120, 70)}, QSize(1080, 630), 630 / 1400.0},
+        {{start + QSize(100, 50), start}, QSize(960, 560), 0.4},
+    };
+    for (const Drag& d : drags) {
+        for (const QSize& step : d.steps) {
+            window()->resize(step);
+            QApplication::processEvents();
+        }
+        // The window snaps once the drag has paused.
+        QTest::qWait(400);
+        EXPECT_EQ(window()->ContentSize(), d.content) << d.steps.back().width();
+        EXPECT_DOUBLE_EQ(Global_Variables::scrScale, d.scale) << d.steps.back().width();
+        EXPECT_EQ(face->size(), d.content) << d.steps.back().width();
+        // Back to the start for the next drag.
+        Global_Variables::scrScale = 0.4;
+        window()->UpdateLayout();
+        QApplication::processEvents();
+    }
 }
 }  // namespace

@@ -163,6 +163,29 @@ TEST(DisplayReduction, GlyphsAreReducedOneALineAndKept) {
     }
 }
 
+// Once a size's lines have been shown, showing them again reduces nothing,
+// at the largest faces too (a whole screen, and a high-density one at two
+// device pixels per pixel): a line never costs more than its whole
+// reduction, however many glyphs each of them holds.
+TEST(DisplayReduction, ALinesGlyphsStayKeptAtEverySize) {
+    const std::string lines[] = {" 1",       " 12",       " 12.",     " 12.3",        " 12.34",  " 12.345",
+                                 " 12.3456", " 12.34567", " 0.0000",  "-1.234567-89", " 3.1416", "Error 0"};
+    for (const std::int64_t nDigits : {10, 16})
+        for (const double scale : {0.3, 1.0, 1.5, 2.0}) {
+            DisplayRender::Reducer reducer;
+            const QSize size(int(std::lround((nDigits * 100 + 160) * scale)), int(std::lround(160 * scale)));
+            // Each line makes at most one glyph; "Error 0" alone holds five
+            // that no other line has.
+            for (int pass = 0; pass < 5; ++pass)
+                for (const std::string& line : lines) reducer.Reduced(line, nDigits, size);
+            for (const std::string& line : lines) {
+                const std::size_t made = reducer.Reductions();
+                reducer.Reduced(line, nDigits, size);
+                EXPECT_EQ(reducer.Reductions(), made) << '"' << line << "\" " << nDigits << " digits at " << scale;
+            }
+        }
+}
+
 TEST(Resources, EveryPictureLoadsAtItsSize) {
     const QSize cell(80, 120), mark(20, 36), keyboard(2400, 960);
     const std::pair<const QImage* (*)(), QSize> pictures[] = {

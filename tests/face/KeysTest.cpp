@@ -221,7 +221,7 @@ TEST_F(MouseKeysTest, WithGPendingKeysShowTheGFaceOverThePlainBackdrop) {
         const QImage lit = Resources::PictureAt(QStringLiteral("KxNxG"), size).copy();
         Click(34);
         ASSERT_EQ(KeyboardPictures::KeyFaceName(), QStringLiteral("KxNxG"));
-        const QImage shown = KeyboardPictures::Shown(size).convertToFormat(plain.format());
+        const QImage shown = KeyboardPictures::Shown(size, 1).convertToFormat(plain.format());
         QRegion keys;
         for (int i = 0; i < CalcContainer::kKeys; ++i) {
             const KbdKeyMaster& key = *calc->Key(i);
@@ -256,10 +256,10 @@ TEST_F(MouseKeysTest, WithGPendingANewScaleDrawsTheGKeyboardAhead) {
         EXPECT_EQ(Resources::PendingRasters(), QStringList{inlaid}) << scale;
         const QSize size = calc->kbdNormal()->size();
         QTRY_VERIFY(Resources::PendingRasters().isEmpty());
-        QTRY_COMPARE(KeyboardPictures::Shown(size).size(), size);
+        QTRY_COMPARE(KeyboardPictures::Shown(size, 1).size(), size);
         QRegion keys;
         for (int i = 0; i < CalcContainer::kKeys; ++i) keys += QRect(calc->Key(i)->onKeyboard, calc->Key(i)->size());
-        const QImage shown = KeyboardPictures::Shown(size).copy();
+        const QImage shown = KeyboardPictures::Shown(size, 1).copy();
         Resources::ReleaseRaster(inlaid);
         EXPECT_EQ(shown, Resources::InlaidAt(QStringLiteral("KxNxN"), QStringLiteral("KxNxG"), keys, size)) << scale;
     }
