@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
 
 #include "io/ValueText.h"
 #include "engine/Global_Variables.h"
@@ -141,28 +145,45 @@ bool WriteWhole(const QString& path, const QByteArray& text) {
 }
 
 bool WriteWhole(QSaveFile& f, const QByteArray& text) {
+    // The file the name leads to, as the save file would write it: a link
+    // to it stays a link.
+    QString target = f.fileName();
+    constexpr int kMostLinks = 40;
+    for (int link = 0; link < kMostLinks && QFileInfo(target).isSymLink(); ++link)
+        target = QFileInfo(target).symLinkTarget();
+    const QString staged = target + kWriting;
+    f.setFileName(staged);
     // Unbuffered, so that each write reaches the file system at once and
     // its count tells whether it was taken: through the device's buffer a
     // short text "succeeds" and the failed flush surfaces nowhere, so commit
     // would put an empty file in place of the old one.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    // The new file is as private as the old one, from its first byte.
+    if (QFileInfo::exists(target)) f.setPermissions(QFile::permissions(target));
     if (f.write(text) != text.size() || !f.flush() || f.error() != QFileDevice::NoError) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit()) return false;
+    if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
 }
 
 void RemoveStaleTemporaries(const QStringList& names) {
     const QDir folder(QString::fromStdString(Global_Variables::AppFolder));
     constexpr int kRandomPart = 6;
     for (const QString& name : names) {
+        const QString staged = name + kWriting;
         const QStringList candidates =
-            folder.entryList({name + QStringLiteral(".") + QString(kRandomPart, QLatin1Char('?'))},
+            folder.entryList({staged, staged + QStringLiteral(".") + QString(kRandomPart, QLatin1Char('?'))},
                              QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
         for (const QString& candidate : candidates) {
-            const QStringView tail = QStringView(candidate).right(kRandomPart);
-            const bool made = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            // The save file's own temporary: six ASCII letters after a point.
+            const QStringView tail = QStringView(candidate).sliced(staged.size());
+            const bool made = tail.isEmpty() || std::all_of(tail.begin() + 1, tail.end(), [](QChar c) {
                 return c.unicode() < 128 && c.isLetter();
             });
             if (made) QFile::remove(folder.filePath(candidate));

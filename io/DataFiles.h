@@ -75,14 +75,16 @@ bool WriteWhole(const QString& path, const QByteArray& text);
 // way a full disk does): every byte must be taken before it commits.
 bool WriteWhole(QSaveFile& file, const QByteArray& text);
 
-// The lock file of the data folder: held by the instance that works on
-// the files, so that a second one never overwrites them.
-inline const QString kLockName = QStringLiteral("Instance.lock");
+// The new content is written as "<name>.norvik-qx9-writing" (through the
+// save file's temporary, that name, a point and six letters) and then takes
+// the file's place: a name that none of the user's own files has, so that
+// what an interrupted write leaves can be told apart.
+inline const QString kWriting = QStringLiteral(".norvik-qx9-writing");
 
-// Removes what an interrupted atomic write of one of the named files left
-// behind: "<name>.XXXXXX", six ASCII letters after the name and a
-// point, as the writer names its temporary file. Call only while holding
-// the lock, since another instance's write in progress looks the same.
+// Removes what an interrupted write of one of the named files left in the
+// data folder, and nothing else: a copy the user made under another name
+// ("Memory.txt.backup") stays. Call only while holding the lock, since
+// another instance's write in progress looks the same.
 void RemoveStaleTemporaries(const QStringList& names);
 
 // Moves a damaged file out of the way (to "<name>.damaged", or
