@@ -27,10 +27,34 @@ QString Path(const QString& name) {
     return QDir(QString::fromStdString(Global_Variables::AppFolder)).filePath(name);
 }
 
+Opened OpenRegular(QFile& file, const QString& path) {
+    // Not waiting: opening a FIFO waits for a writer, which may never come.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    if (fd < 0) return ::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode) ? Opened::NotRegular : Opened::Unreadable;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISREG(st.st_mode) ? Opened::Unreadable : Opened::NotRegular;
+    }
+    // A regular file never makes a reader wait: read it the ordinary way.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opened::Unreadable;
+    }
+    return Opened::Regular;
+}
+
 WholeRead ReadWhole(const QString& path, qint64 maxBytes, QByteArray& text) {
     text.clear();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return WholeRead::Unreadable;
+    QFile f;
+    switch (OpenRegular(f, path)) {
+    case Opened::Regular: break;
+    case Opened::Unreadable: return WholeRead::Unreadable;
+    case Opened::NotRegular: return WholeRead::NotRegular;
+    }
     const qint64 size = f.size();
     if (size > maxBytes) return WholeRead::TooLarge;
     // Read piece by piece, not trusting the size: the file may have grown
@@ -67,6 +91,9 @@ ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
         break;
     case WholeRead::TooLarge:
         if (fault) *fault = TooLargeFault(path, maxBytes);
+        break;
+    case WholeRead::NotRegular:
+        if (fault) *fault = kNotRegular;
         break;
     }
     return ReadOutcome::Damaged;

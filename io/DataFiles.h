@@ -11,6 +11,7 @@
 #include "engine/DblMatrix.h"
 #include "engine/RegStruct.h"
 
+class QFile;
 class QSaveFile;
 
 namespace DataFiles {
@@ -22,8 +23,17 @@ QString MakeAppFolder(const QString& appDataRoot);
 // The child of Global_Variables::AppFolder with that name.
 QString Path(const QString& name);
 
+// Opens a file for reading when it is a regular file. Anything else in its
+// place (a FIFO, a device, a folder) is NotRegular, without waiting for it:
+// a FIFO would keep the open, and the whole program, waiting for a writer,
+// and a device may never end.
+enum class Opened { Regular, Unreadable, NotRegular };
+Opened OpenRegular(QFile& file, const QString& path);
+// The fault of such a file, in its message.
+inline const QString kNotRegular = QStringLiteral("it is not a regular file");
+
 // What reading a file with a bound on its size came to.
-enum class WholeRead { Read, Unreadable, TooLarge };
+enum class WholeRead { Read, Unreadable, TooLarge, NotRegular };
 // Reads the whole file when it holds at most maxBytes. A larger one is not
 // read at all: none of our writers makes it, and reading it whole could
 // take more memory than the machine has.
@@ -37,7 +47,7 @@ QString TooLargeFault(const QString& path, qint64 maxBytes);
 enum class ReadOutcome { NoFile, Read, Damaged };
 // Reads the named file of the data folder, of at most maxBytes, and hands
 // its text to parse: NoFile when there is none, Damaged when it cannot be
-// read or is larger (then without being read). For a damaged file, fault
+// read, is larger or is not a regular file (then without being read). For a damaged file, fault
 // (when given) receives what is wrong with it.
 ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
                      ReadOutcome (*parse)(const QByteArray& text, QString* fault), QString* fault);
