@@ -4,7 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 #include "engine/Global_Variables.h"
 #include "tests/support/CoreFixture.h"
@@ -32,4 +38,34 @@ protected:
     }
 
     QTemporaryDir dir;
+};
+
+// Should the open of a FIFO among paths wait after all, a writer comes by
+// after a while and ends the wait, so that the test fails instead of
+// hanging.
+class FifoRescuer {
+public:
+    explicit FifoRescuer(QStringList paths)
+        : thread_([this, paths = std::move(paths)] {
+              for (int waited = 0; !done_; waited += 10) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  if (waited < 3000) continue;
+                  for (const QString& p : paths) {
+                      for (const int mode : {O_WRONLY, O_RDONLY}) {  // for a reader, for a writer
+                          const int fd = ::open(QFile::encodeName(p).constData(), mode | O_NONBLOCK);
+                          if (fd >= 0) ::close(fd);
+                      }
+                  }
+              }
+          }) {}
+    ~FifoRescuer() {
+        done_ = true;
+        thread_.join();
+    }
+    FifoRescuer(const FifoRescuer&) = delete;
+    FifoRescuer& operator=(const FifoRescuer&) = delete;
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
 };

@@ -7,13 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 #include "app/App.h"
 #include "app/File_Actions.h"
@@ -43,31 +38,6 @@ protected:
         File_Actions::chooseOpenFile = [](const FileType&) { return QString(); };
         AppTest::TearDown();
     }
-
-    // Should a FIFO's open wait after all, a writer comes by after a while
-    // and ends the wait, so that the test fails instead of hanging.
-    class Rescuer {
-    public:
-        explicit Rescuer(QStringList paths)
-            : thread_([this, paths = std::move(paths)] {
-                  for (int waited = 0; !done_; waited += 10) {
-                      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                      if (waited < 3000) continue;
-                      for (const QString& p : paths) {
-                          const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_NONBLOCK);
-                          if (fd >= 0) ::close(fd);
-                      }
-                  }
-              }) {}
-        ~Rescuer() {
-            done_ = true;
-            thread_.join();
-        }
-
-    private:
-        std::atomic<bool> done_{false};
-        std::thread thread_;
-    };
 };
 
 TEST_F(OddFilesTest, AtStartTheDataFilesAreKeptAsideAndNothingWaits) {
@@ -81,7 +51,7 @@ TEST_F(OddFilesTest, AtStartTheDataFilesAreKeptAsideAndNothingWaits) {
         QElapsedTimer timer;
         timer.start();
         {
-            const Rescuer rescuer({data.filePath("Settings.txt"), data.filePath("Memory.txt")});
+            const FifoRescuer rescuer({data.filePath("Settings.txt"), data.filePath("Memory.txt")});
             App app;
             app.platform = &platform;
             EXPECT_TRUE(app.Event_Open(dir.path()));
@@ -113,7 +83,7 @@ TEST_F(OddFilesTest, ThePaperTapeIsKeptAsideAndStartsEmpty) {
         QElapsedTimer timer;
         timer.start();
         {
-            const Rescuer rescuer({path("PaperData.txt")});
+            const FifoRescuer rescuer({path("PaperData.txt")});
             TapeContainer tape;
             tape.Event_Open();
             EXPECT_EQ(tape.rowCount(), 0);
@@ -141,7 +111,7 @@ TEST_F(OddFilesTest, FileOpenRefusesItAndLoadsNothing) {
         QElapsedTimer timer;
         timer.start();
         {
-            const Rescuer rescuer({pipe});
+            const FifoRescuer rescuer({pipe});
             File_Actions::MemoryLoad();
         }
         EXPECT_LT(timer.elapsed(), 2000);

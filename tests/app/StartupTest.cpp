@@ -244,15 +244,18 @@ TEST_F(StartupTest, ALockThatNoLiveInstanceHoldsKeepsNobodyOut) {
         ::getrusage(RUSAGE_SELF, &before);
         QElapsedTimer timer;
         timer.start();
-        App app;
-        start(app);
-        EXPECT_LT(timer.elapsed(), 2000);
-        rusage after{};
-        ::getrusage(RUSAGE_SELF, &after);
-        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 << 10);  // kB: the lock was not read
-        EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
-        EXPECT_TRUE(app.mainWindow()->isVisible());
-        app.RequestQuit();
+        {
+            const FifoRescuer rescuer({lock});
+            App app;
+            start(app);
+            EXPECT_LT(timer.elapsed(), 2000);
+            rusage after{};
+            ::getrusage(RUSAGE_SELF, &after);
+            EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 << 10);  // kB: the lock was not read
+            EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+            EXPECT_TRUE(app.mainWindow()->isVisible());
+            app.RequestQuit();
+        }
         EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
         EXPECT_EQ(QFileInfo(lock).exists() || QFileInfo(lock).isSymLink(), !c.removed);
         EXPECT_EQ(readFile("notes.txt"), "mine");
