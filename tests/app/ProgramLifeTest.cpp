@@ -255,8 +255,17 @@ TEST_F(ProgramLifeTest, ADeadRunsLockThatCannotBeWrittenKeepsNobodyOut) {
     std::function<void()> asUser;
     if (::geteuid() == 0) {
         // The lock stays root's; the calculator runs as nobody, in a home of
-        // its own.
+        // its own, when nobody may run it from where it was built.
         constexpr uid_t kNobody = 65534;
+        const pid_t probe = ::fork();
+        if (probe == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+            ::_exit(::access(QX9_PROGRAM, X_OK) == 0 ? 0 : 1);
+        }
+        int reach = -1;
+        ASSERT_EQ(::waitpid(probe, &reach, 0), probe);
+        if (!WIFEXITED(reach) || WEXITSTATUS(reach) != 0)
+            GTEST_SKIP() << "nobody cannot run " QX9_PROGRAM " (StartupTest covers the lock of another user)";
         for (const QString& p : {home.path(), runtime.path()}) {
             ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNobody, kNobody), 0);
             QDirIterator it(p, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);

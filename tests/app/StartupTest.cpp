@@ -9,6 +9,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/App.h"
@@ -260,6 +261,42 @@ TEST_F(StartupTest, ALockThatNoLiveInstanceHoldsKeepsNobodyOut) {
         EXPECT_EQ(QFileInfo(lock).exists() || QFileInfo(lock).isSymLink(), !c.removed);
         EXPECT_EQ(readFile("notes.txt"), "mine");
     }
+}
+
+// The lock of a run that crashed as another user (with sudo), or made
+// read-only: it cannot be opened for writing, only removed from the folder.
+TEST_F(StartupTest, ADeadRunsLockThatCannotBeOpenedForWritingKeepsNobodyOut) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    writeData("Instance.lock", QByteArray::number(dead) + "\nnorvik-qx9\nhost\n");
+    const QString lock = QDir(folder()).filePath("Instance.lock");
+    // Root opens any file for writing: the calculator then runs as nobody,
+    // in a folder of nobody's, and the lock stays root's.
+    constexpr uid_t kNobody = 65534;
+    struct AsUser {
+        bool root = ::geteuid() == 0;
+        ~AsUser() {
+            if (root) {
+                EXPECT_EQ(::seteuid(0), 0);
+            }
+        }
+    } asUser;
+    if (asUser.root) {
+        for (const QString& p : {dir.path(), QDir(dir.path()).filePath("NorvikSoftware"), folder()})
+            ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::seteuid(kNobody), 0);
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadOther));
+    }
+    App app;
+    start(app);
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_TRUE(app.mainWindow()->isVisible());
+    app.RequestQuit();
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+    EXPECT_FALSE(QFileInfo::exists(lock));
 }
 
 // The runs of earlier versions locked the lock file itself.
