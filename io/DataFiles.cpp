@@ -28,11 +28,14 @@ QString Path(const QString& name) {
 }
 
 Opened OpenRegular(QFile& file, const QString& path) {
-    // Not waiting: opening a FIFO waits for a writer, which may never come.
+    // A device is not even opened: opening some does something. Nor is a
+    // FIFO waited for, whose open waits for a writer that may never come,
+    // should one take the file's place meanwhile.
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat st {};
-    if (fd < 0) return ::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode) ? Opened::NotRegular : Opened::Unreadable;
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) return Opened::NotRegular;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Opened::Unreadable;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return S_ISREG(st.st_mode) ? Opened::Unreadable : Opened::NotRegular;
@@ -178,6 +181,11 @@ bool WriteWhole(QSaveFile& f, const QByteArray& text) {
     constexpr int kMostLinks = 40;
     for (int link = 0; link < kMostLinks && QFileInfo(target).isSymLink(); ++link)
         target = QFileInfo(target).symLinkTarget();
+    // The save file refuses to replace a file that may not be written; so
+    // does the move into its place.
+    if (QFileInfo::exists(target) &&
+        ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
+        return false;
     const QString staged = target + kWriting;
     f.setFileName(staged);
     // Unbuffered, so that each write reaches the file system at once and

@@ -69,3 +69,32 @@ private:
     std::atomic<bool> done_{false};
     std::thread thread_;
 };
+
+// Root may write any file: while one of these lives, the process acts as
+// nobody (when it is root), so that permissions count.
+class AsNobody {
+public:
+    static constexpr uid_t kNobody = 65534;
+    AsNobody() : root_(::geteuid() == 0) {
+        if (root_) active_ = ::seteuid(kNobody) == 0;
+    }
+    ~AsNobody() {
+        if (active_) static_cast<void>(::seteuid(0));
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+    // Whether the files this process makes or may touch are checked as a
+    // plain user's.
+    bool Plain() const { return !root_ || active_; }
+    // Gives nobody the files at these paths, when root.
+    static bool Give(const QStringList& paths) {
+        if (::geteuid() != 0) return true;
+        for (const QString& p : paths)
+            if (::chown(QFile::encodeName(p).constData(), kNobody, kNobody) != 0) return false;
+        return true;
+    }
+
+private:
+    bool root_;
+    bool active_ = false;
+};

@@ -165,6 +165,19 @@ TEST_F(MemoryFileTest, AWriteKeepsTheLinkAndThePermissions) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Memory.txt"});
     EXPECT_EQ(QDir(path("elsewhere")).entryList(QDir::Files | QDir::Hidden), QStringList{"Memory.txt"});
 
+    // A file that may not be written is not replaced.
+    ASSERT_TRUE(AsNobody::Give({dir.path(), path("elsewhere")}));
+    ASSERT_TRUE(QFile::setPermissions(path("elsewhere/Memory.txt"), QFile::ReadOwner | QFile::ReadOther));
+    {
+        const AsNobody asNobody;
+        ASSERT_TRUE(asNobody.Plain());
+        EXPECT_FALSE(MemoryFile::Write());
+    }
+    EXPECT_EQ(readFile("elsewhere/Memory.txt"), MemoryFile::WriteText());
+    ASSERT_TRUE(QFile::setPermissions(path("elsewhere/Memory.txt"), QFile::ReadOwner | QFile::WriteOwner));
+    Calculator::Stk[1] = RegStruct::Real(4);
+    ASSERT_TRUE(MemoryFile::Write());
+
     // A link to nowhere yet: the file is made where it leads.
     QFile::remove(path(MemoryFile::kFileName));
     ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/New.txt"), path(MemoryFile::kFileName)));

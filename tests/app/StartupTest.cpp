@@ -273,23 +273,12 @@ TEST_F(StartupTest, ADeadRunsLockThatCannotBeOpenedForWritingKeepsNobodyOut) {
     writeData("Instance.lock", QByteArray::number(dead) + "\nnorvik-qx9\nhost\n");
     const QString lock = QDir(folder()).filePath("Instance.lock");
     // Root opens any file for writing: the calculator then runs as nobody,
-    // in a folder of nobody's, and the lock stays root's.
-    constexpr uid_t kNobody = 65534;
-    struct AsUser {
-        bool root = ::geteuid() == 0;
-        ~AsUser() {
-            if (root) {
-                EXPECT_EQ(::seteuid(0), 0);
-            }
-        }
-    } asUser;
-    if (asUser.root) {
-        for (const QString& p : {dir.path(), QDir(dir.path()).filePath("NorvikSoftware"), folder()})
-            ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNobody, kNobody), 0);
-        ASSERT_EQ(::seteuid(kNobody), 0);
-    } else {
-        ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadOther));
-    }
+    // in a folder of nobody's, and the lock stays root's; for others the
+    // lock is read-only.
+    ASSERT_TRUE(AsNobody::Give({dir.path(), QDir(dir.path()).filePath("NorvikSoftware"), folder()}));
+    ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadOther));
+    const AsNobody asNobody;
+    ASSERT_TRUE(asNobody.Plain());
     App app;
     start(app);
     EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
