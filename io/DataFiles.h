@@ -47,8 +47,8 @@ QString TooLargeFault(const QString& path, qint64 maxBytes);
 enum class ReadOutcome { NoFile, Read, Damaged };
 // Reads the named file of the data folder, of at most maxBytes, and hands
 // its text to parse: NoFile when there is none, Damaged when it cannot be
-// read, is larger or is not a regular file (then without being read). For a damaged file, fault
-// (when given) receives what is wrong with it.
+// read, is larger or is not a regular file (then without being read). For
+// a damaged file, fault (when given) receives what is wrong with it.
 ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
                      ReadOutcome (*parse)(const QByteArray& text, QString* fault), QString* fault);
 
