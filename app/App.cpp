@@ -4,9 +4,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QLockFile>
+#include <QFile>
 #include <QSessionManager>
-#include <QThread>
 #include <QUrl>
 #include <algorithm>
 
@@ -99,37 +98,6 @@ void App::readStoredFile(const QString& fileName, DataFiles::ReadOutcome (*read)
         DataFiles::DamagedText(fileName, fault, kept, consequence).toStdString());
 }
 
-bool App::takeInstanceLock(const QString& folder) {
-    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(DataFiles::kLockName));
-    // Stale only when the process that took it is gone, however old it is.
-    lock_->setStaleLockTime(0);
-    // A lock whose owner cannot be read is left by a run that ended between
-    // making the file and writing it: stale. An instance taking the lock
-    // right now writes its owner within moments, so the owner is looked
-    // for a little while before the lock counts as stale.
-    constexpr int kLooks = 10;
-    constexpr int kLookMs = 20;
-    for (int look = 0; look <= kLooks + 1; ++look) {
-        if (lock_->tryLock(0)) return true;
-        if (lock_->error() != QLockFile::LockFailedError) break;
-        qint64 pid = 0;
-        QString host, program;
-        if (lock_->getLockInfo(&pid, &host, &program)) {
-            // A live instance of ours: tryLock takes the lock of a dead
-            // process, or of a live one that is another program, as stale.
-            lock_.reset();
-            return false;
-        }
-        if (look < kLooks) QThread::msleep(kLookMs);
-        if (look == kLooks) lock_->removeStaleLockFile();
-    }
-    // A lock that cannot be made at all (a folder that cannot be written)
-    // keeps nobody out: the files cannot be written either.
-    const bool held = lock_->error() == QLockFile::LockFailedError;
-    lock_.reset();
-    return !held;
-}
-
 bool App::Event_Open(const QString& appDataRoot) {
     // A quit asked for during the start-up (a signal while one of its
     // boxes waits) is carried out once the files have been read.
@@ -144,7 +112,7 @@ bool App::Event_Open(const QString& appDataRoot) {
     QApplication::setQuitOnLastWindowClosed(true);
     Global_Variables::objPlatform = platform;
     const QString folder = DataFiles::MakeAppFolder(appDataRoot);
-    if (!folder.isEmpty() && !takeInstanceLock(folder)) {
+    if (!folder.isEmpty() && lock_.Take(QFile::encodeName(folder).toStdString()) == InstanceLock::Outcome::Busy) {
         platform->ShowMessage(kAlreadyRunning);
         return false;
     }
@@ -162,7 +130,7 @@ bool App::Event_Open(const QString& appDataRoot) {
         Event_UnhandledException(QStringLiteral("No data folder"),
                                  QStringLiteral("The folder for the settings and the memory can't be created; "
                                                 "nothing will be kept when the calculator quits."));
-    if (lock_)
+    if (lock_.Held())
         DataFiles::RemoveStaleTemporaries(
             {SettingsFile::kFileName, MemoryFile::kFileName, QStringLiteral("PaperData.txt")});
 #ifndef QT_NO_SESSIONMANAGER
@@ -285,7 +253,7 @@ void App::FinishQuit() {
     Event_CancelClose();
     panels.closed();
     if (memoryOpen_) panels.memoryClosed();
-    lock_.reset();  // every file is written: another instance may start
+    lock_.Release();  // every file is written: another instance may start
     QApplication::quit();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "io/DataFiles.h"
+#include "io/InstanceLock.h"
 
 class MainMenuBar;
 class MainWindow;
@@ -16,7 +17,6 @@ class QtPlatform;
 class QWidget;
 class ApplicationHost;
 class PlatformInterface;
-class QLockFile;
 
 class App : public QObject {
     Q_OBJECT
@@ -115,7 +115,6 @@ private:
     // reported with its fault.
     void readStoredFile(const QString& fileName, DataFiles::ReadOutcome (*read)(QString* fault),
                         const QString& consequence, bool& blocked);
-    bool takeInstanceLock(const QString& folder);
     void finishWhenIdle();
 
     MainMenuBar* menuBar_ = nullptr;
@@ -123,7 +122,7 @@ private:
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<ApplicationHost> host_;
     // Held from the start-up until the files are written at quit.
-    std::unique_ptr<QLockFile> lock_;
+    InstanceLock lock_;
     bool started_ = false;
     bool panelsOpen_ = false;
     bool memoryOpen_ = false;

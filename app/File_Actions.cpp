@@ -50,22 +50,20 @@ std::optional<QJsonObject> FileLoad(const FileType& type) {
     if (path.isEmpty()) return QJsonObject();
     memoryFolder = QFileInfo(path).absolutePath();
     const std::string name = QFileInfo(path).fileName().toStdString();
+    const auto damaged = [&name](const QString& fault) {
+        fileError("The '" + name + "' file is damaged: " + fault.toStdString() + "; nothing was loaded.");
+        return std::nullopt;
+    };
     QByteArray text;
     switch (DataFiles::ReadWhole(path, kMaxBytes, text)) {
     case DataFiles::WholeRead::Read: break;
     case DataFiles::WholeRead::Unreadable: fileError("Can't read the '" + name + "' file"); return std::nullopt;
-    case DataFiles::WholeRead::TooLarge:
-        fileError("The '" + name + "' file is damaged: " + DataFiles::TooLargeFault(path, kMaxBytes).toStdString() +
-                  "; nothing was loaded.");
-        return std::nullopt;
+    case DataFiles::WholeRead::TooLarge: return damaged(DataFiles::TooLargeFault(path, kMaxBytes));
+    case DataFiles::WholeRead::NotRegular: return damaged(DataFiles::kNotRegular);
     }
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        fileError("The '" + name + "' file is damaged: " + DataFiles::NotAnObject(err, doc).toStdString() +
-                  "; nothing was loaded.");
-        return std::nullopt;
-    }
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) return damaged(DataFiles::NotAnObject(err, doc));
     return doc.object();
 }
 

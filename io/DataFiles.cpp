@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "io/ValueText.h"
 #include "engine/Global_Variables.h"
@@ -23,10 +27,37 @@ QString Path(const QString& name) {
     return QDir(QString::fromStdString(Global_Variables::AppFolder)).filePath(name);
 }
 
+Opened OpenRegular(QFile& file, const QString& path) {
+    // A device is not even opened: opening some does something. Nor is a
+    // FIFO waited for, whose open waits for a writer that may never come,
+    // should one take the file's place meanwhile.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) return Opened::NotRegular;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Opened::Unreadable;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISREG(st.st_mode) ? Opened::Unreadable : Opened::NotRegular;
+    }
+    // A regular file never makes a reader wait: read it the ordinary way.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opened::Unreadable;
+    }
+    return Opened::Regular;
+}
+
 WholeRead ReadWhole(const QString& path, qint64 maxBytes, QByteArray& text) {
     text.clear();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return WholeRead::Unreadable;
+    QFile f;
+    switch (OpenRegular(f, path)) {
+    case Opened::Regular: break;
+    case Opened::Unreadable: return WholeRead::Unreadable;
+    case Opened::NotRegular: return WholeRead::NotRegular;
+    }
     const qint64 size = f.size();
     if (size > maxBytes) return WholeRead::TooLarge;
     // Read piece by piece, not trusting the size: the file may have grown
@@ -63,6 +94,9 @@ ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
         break;
     case WholeRead::TooLarge:
         if (fault) *fault = TooLargeFault(path, maxBytes);
+        break;
+    case WholeRead::NotRegular:
+        if (fault) *fault = kNotRegular;
         break;
     }
     return ReadOutcome::Damaged;
@@ -141,28 +175,50 @@ bool WriteWhole(const QString& path, const QByteArray& text) {
 }
 
 bool WriteWhole(QSaveFile& f, const QByteArray& text) {
+    // The file the name leads to, as the save file would write it: a link
+    // to it stays a link.
+    QString target = f.fileName();
+    constexpr int kMostLinks = 40;
+    for (int link = 0; link < kMostLinks && QFileInfo(target).isSymLink(); ++link)
+        target = QFileInfo(target).symLinkTarget();
+    // The save file refuses to replace a file that may not be written; so
+    // does the move into its place.
+    if (QFileInfo::exists(target) &&
+        ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
+        return false;
+    const QString staged = target + kWriting;
+    f.setFileName(staged);
     // Unbuffered, so that each write reaches the file system at once and
     // its count tells whether it was taken: through the device's buffer a
     // short text "succeeds" and the failed flush surfaces nowhere, so commit
     // would put an empty file in place of the old one.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    // The new file is as private as the old one, from its first byte.
+    if (QFileInfo::exists(target)) f.setPermissions(QFile::permissions(target));
     if (f.write(text) != text.size() || !f.flush() || f.error() != QFileDevice::NoError) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit()) return false;
+    if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
 }
 
 void RemoveStaleTemporaries(const QStringList& names) {
     const QDir folder(QString::fromStdString(Global_Variables::AppFolder));
     constexpr int kRandomPart = 6;
     for (const QString& name : names) {
+        const QString staged = name + kWriting;
         const QStringList candidates =
-            folder.entryList({name + QStringLiteral(".") + QString(kRandomPart, QLatin1Char('?'))},
+            folder.entryList({staged, staged + QStringLiteral(".") + QString(kRandomPart, QLatin1Char('?'))},
                              QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
         for (const QString& candidate : candidates) {
-            const QStringView tail = QStringView(candidate).right(kRandomPart);
-            const bool made = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            // The save file's own temporary: six ASCII letters after a point.
+            const QStringView tail = QStringView(candidate).sliced(staged.size());
+            const bool made = tail.isEmpty() || std::all_of(tail.begin() + 1, tail.end(), [](QChar c) {
                 return c.unicode() < 128 && c.isLetter();
             });
             if (made) QFile::remove(folder.filePath(candidate));

@@ -11,6 +11,7 @@
 #include "engine/DblMatrix.h"
 #include "engine/RegStruct.h"
 
+class QFile;
 class QSaveFile;
 
 namespace DataFiles {
@@ -22,8 +23,17 @@ QString MakeAppFolder(const QString& appDataRoot);
 // The child of Global_Variables::AppFolder with that name.
 QString Path(const QString& name);
 
+// Opens a file for reading when it is a regular file. Anything else in its
+// place (a FIFO, a device, a folder) is NotRegular, without waiting for it:
+// a FIFO would keep the open, and the whole program, waiting for a writer,
+// and a device may never end.
+enum class Opened { Regular, Unreadable, NotRegular };
+Opened OpenRegular(QFile& file, const QString& path);
+// The fault of such a file, in its message.
+inline const QString kNotRegular = QStringLiteral("it is not a regular file");
+
 // What reading a file with a bound on its size came to.
-enum class WholeRead { Read, Unreadable, TooLarge };
+enum class WholeRead { Read, Unreadable, TooLarge, NotRegular };
 // Reads the whole file when it holds at most maxBytes. A larger one is not
 // read at all: none of our writers makes it, and reading it whole could
 // take more memory than the machine has.
@@ -37,8 +47,8 @@ QString TooLargeFault(const QString& path, qint64 maxBytes);
 enum class ReadOutcome { NoFile, Read, Damaged };
 // Reads the named file of the data folder, of at most maxBytes, and hands
 // its text to parse: NoFile when there is none, Damaged when it cannot be
-// read or is larger (then without being read). For a damaged file, fault
-// (when given) receives what is wrong with it.
+// read, is larger or is not a regular file (then without being read). For
+// a damaged file, fault (when given) receives what is wrong with it.
 ReadOutcome ReadFile(const QString& name, qint64 maxBytes,
                      ReadOutcome (*parse)(const QByteArray& text, QString* fault), QString* fault);
 
@@ -75,14 +85,16 @@ bool WriteWhole(const QString& path, const QByteArray& text);
 // way a full disk does): every byte must be taken before it commits.
 bool WriteWhole(QSaveFile& file, const QByteArray& text);
 
-// The lock file of the data folder: held by the instance that works on
-// the files, so that a second one never overwrites them.
-inline const QString kLockName = QStringLiteral("Instance.lock");
+// The new content is written as "<name>.norvik-qx9-writing" (through the
+// save file's temporary, that name, a point and six letters) and then takes
+// the file's place: a name that none of the user's own files has, so that
+// what an interrupted write leaves can be told apart.
+inline const QString kWriting = QStringLiteral(".norvik-qx9-writing");
 
-// Removes what an interrupted atomic write of one of the named files left
-// behind: "<name>.XXXXXX", six ASCII letters after the name and a
-// point, as the writer names its temporary file. Call only while holding
-// the lock, since another instance's write in progress looks the same.
+// Removes what an interrupted write of one of the named files left in the
+// data folder, and nothing else: a copy the user made under another name
+// ("Memory.txt.backup") stays. Call only while holding the lock, since
+// another instance's write in progress looks the same.
 void RemoveStaleTemporaries(const QStringList& names);
 
 // Moves a damaged file out of the way (to "<name>.damaged", or

@@ -203,6 +203,7 @@ void TapeContainer::Event_Open() {
         } else {
             KeepDamagedFile(path, tail.outcome == TapeFile::Tail::NotUtf8    ? QStringLiteral("its text is not UTF-8")
                                   : tail.outcome == TapeFile::Tail::TooLarge ? DataFiles::TooLargeFault(path, kMaxBytes)
+                                  : tail.outcome == TapeFile::Tail::NotRegular ? DataFiles::kNotRegular
                                                                              : QStringLiteral("it cannot be read"));
         }
         lbList_->scrollToTop();

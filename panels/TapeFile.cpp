@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "io/DataFiles.h"
+
 namespace TapeFile {
 void AppendLine(QByteArray& out, QByteArrayView keystroke, QByteArrayView display) {
     out.append(keystroke).append('\t').append(display).append('\n');
@@ -39,10 +41,11 @@ private:
 
 Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxBytes) {
     Tail tail;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tail.outcome = Tail::CannotRead;
-        return tail;
+    QFile file;
+    switch (DataFiles::OpenRegular(file, path)) {
+    case DataFiles::Opened::Regular: break;
+    case DataFiles::Opened::Unreadable: tail.outcome = Tail::CannotRead; return tail;
+    case DataFiles::Opened::NotRegular: tail.outcome = Tail::NotRegular; return tail;
     }
     // First pass: check the text and find where the last lines start. One
     // more start than lines kept, for the start after the last line end.

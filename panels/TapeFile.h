@@ -41,7 +41,7 @@ void AppendLine(QByteArray& out, QByteArrayView keystroke, QByteArrayView displa
 // What reading the file came to: the text of its last lines, and whether
 // that is the whole file.
 struct Tail {
-    enum Outcome { Read, CannotRead, NotUtf8, TooLarge };
+    enum Outcome { Read, CannotRead, NotUtf8, TooLarge, NotRegular };
     Outcome outcome = Read;
     QByteArray text;
     bool whole = true;
@@ -50,6 +50,7 @@ struct Tail {
 // only, so that the memory it takes does not depend on the file's size.
 // Every line is checked to be UTF-8, also those not kept. Lines that would
 // take more than maxBytes are TooLarge, not read: neither does the memory
-// depend on the length of the lines.
+// depend on the length of the lines. Anything but a regular file (a FIFO,
+// an endless device) is NotRegular, neither waited for nor read.
 Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxBytes);
 }  // namespace TapeFile

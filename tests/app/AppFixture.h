@@ -4,7 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 #include "engine/Global_Variables.h"
 #include "tests/support/CoreFixture.h"
@@ -32,4 +38,63 @@ protected:
     }
 
     QTemporaryDir dir;
+};
+
+// Should the open of a FIFO among paths wait after all, a writer comes by
+// after a while and ends the wait, so that the test fails instead of
+// hanging.
+class FifoRescuer {
+public:
+    explicit FifoRescuer(QStringList paths)
+        : thread_([this, paths = std::move(paths)] {
+              for (int waited = 0; !done_; waited += 10) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  if (waited < 3000) continue;
+                  for (const QString& p : paths) {
+                      for (const int mode : {O_WRONLY, O_RDONLY}) {  // for a reader, for a writer
+                          const int fd = ::open(QFile::encodeName(p).constData(), mode | O_NONBLOCK);
+                          if (fd >= 0) ::close(fd);
+                      }
+                  }
+              }
+          }) {}
+    ~FifoRescuer() {
+        done_ = true;
+        thread_.join();
+    }
+    FifoRescuer(const FifoRescuer&) = delete;
+    FifoRescuer& operator=(const FifoRescuer&) = delete;
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// Root may write any file: while one of these lives, the process acts as
+// nobody (when it is root), so that permissions count.
+class AsNobody {
+public:
+    static constexpr uid_t kNobody = 65534;
+    AsNobody() : root_(::geteuid() == 0) {
+        if (root_) active_ = ::seteuid(kNobody) == 0;
+    }
+    ~AsNobody() {
+        if (active_) static_cast<void>(::seteuid(0));
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+    // Whether the files this process makes or may touch are checked as a
+    // plain user's.
+    bool Plain() const { return !root_ || active_; }
+    // Gives nobody the files at these paths, when root.
+    static bool Give(const QStringList& paths) {
+        if (::geteuid() != 0) return true;
+        for (const QString& p : paths)
+            if (::chown(QFile::encodeName(p).constData(), kNobody, kNobody) != 0) return false;
+        return true;
+    }
+
+private:
+    bool root_;
+    bool active_ = false;
 };

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -146,5 +147,42 @@ TEST_F(MemoryFileTest, DamagedTextChangesNothingAndNamesTheFault) {
 TEST_F(MemoryFileTest, EmptyProgramWritesNoLines) {
     const QJsonObject o = QJsonDocument::fromJson(MemoryFile::WriteText()).object();
     for (auto it = o.begin(); it != o.end(); ++it) EXPECT_FALSE(it.key().startsWith("PRG")) << it.key().toStdString();
+}
+}  // namespace
+
+namespace {
+// The new file takes the old one's place under its link and with its
+// permissions, and no other name is left behind.
+TEST_F(MemoryFileTest, AWriteKeepsTheLinkAndThePermissions) {
+    QDir(dir.path()).mkdir("elsewhere");
+    writeFile("elsewhere/Memory.txt", "{}");
+    ASSERT_TRUE(QFile::setPermissions(path("elsewhere/Memory.txt"), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/Memory.txt"), path(MemoryFile::kFileName)));
+    ASSERT_TRUE(MemoryFile::Write());
+    EXPECT_TRUE(QFileInfo(path(MemoryFile::kFileName)).isSymLink());
+    EXPECT_EQ(readFile("elsewhere/Memory.txt"), MemoryFile::WriteText());
+    EXPECT_EQ(QFile::permissions(path("elsewhere/Memory.txt")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Memory.txt"});
+    EXPECT_EQ(QDir(path("elsewhere")).entryList(QDir::Files | QDir::Hidden), QStringList{"Memory.txt"});
+
+    // A file that may not be written is not replaced.
+    ASSERT_TRUE(AsNobody::Give({dir.path(), path("elsewhere")}));
+    ASSERT_TRUE(QFile::setPermissions(path("elsewhere/Memory.txt"), QFile::ReadOwner | QFile::ReadOther));
+    {
+        const AsNobody asNobody;
+        ASSERT_TRUE(asNobody.Plain());
+        EXPECT_FALSE(MemoryFile::Write());
+    }
+    EXPECT_EQ(readFile("elsewhere/Memory.txt"), MemoryFile::WriteText());
+    ASSERT_TRUE(QFile::setPermissions(path("elsewhere/Memory.txt"), QFile::ReadOwner | QFile::WriteOwner));
+    Calculator::Stk[1] = RegStruct::Real(4);
+    ASSERT_TRUE(MemoryFile::Write());
+
+    // A link to nowhere yet: the file is made where it leads.
+    QFile::remove(path(MemoryFile::kFileName));
+    ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/New.txt"), path(MemoryFile::kFileName)));
+    ASSERT_TRUE(MemoryFile::Write());
+    EXPECT_TRUE(QFileInfo(path(MemoryFile::kFileName)).isSymLink());
+    EXPECT_EQ(readFile("elsewhere/New.txt"), MemoryFile::WriteText());
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The built program itself, started with its own HOME: the quit signals
 // write the files, and a second start on the same files gives way.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,8 +13,12 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +90,14 @@ protected:
     }
     static bool in(std::uint64_t mask, int sig) { return (mask >> (sig - 1)) & 1; }
     static void signal(QProcess& p, int sig) { ::kill(static_cast<pid_t>(p.processId()), sig); }
+    // Whether some process holds the data folder's lock.
+    bool folderHeld() const {
+        const int fd = ::open(QFile::encodeName(folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return held;
+    }
     static bool endedCleanly(QProcess& p) {
         return p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
@@ -114,16 +127,17 @@ TEST_F(ProgramLifeTest, ASecondStartOnTheSameFilesSaysSoAndWritesNothing) {
     put(QStringLiteral("Memory.txt"), R"({"Stk-1":"r|31337|0"})");
     // A leftover the first instance removes: once it is gone, the first
     // instance's own clean-up is over and cannot race with what follows.
-    put(QStringLiteral("Settings.txt.QwErTy"), "{");
+    const QString leftover = QStringLiteral("Settings.txt.norvik-qx9-writing.QwErTy");
+    put(leftover, "{");
     QProcess& first = start();
     ASSERT_TRUE(running(first));
-    for (int waited = 0; waited < kWaitMs && QFileInfo::exists(data(QStringLiteral("Settings.txt.QwErTy")));
-         waited += 20)
+    for (int waited = 0; waited < kWaitMs && QFileInfo::exists(data(leftover)); waited += 20)
         first.waitForFinished(20);
-    ASSERT_FALSE(QFileInfo::exists(data(QStringLiteral("Settings.txt.QwErTy"))));
+    ASSERT_FALSE(QFileInfo::exists(data(leftover)));
     // What the first instance may be writing: the second must not take it
     // for a leftover.
-    put(QStringLiteral("Memory.txt.AbCdEf"), "{");
+    put(QStringLiteral("Memory.txt.norvik-qx9-writing.AbCdEf"), "{");
+    put(QStringLiteral("Memory.txt.norvik-qx9-writing"), "{");
     const QStringList before = QDir(folder()).entryList(QDir::Files);
 
     QProcess& second = start();
@@ -145,9 +159,13 @@ TEST_F(ProgramLifeTest, ARunThatWasKilledKeepsNobodyOutAndItsLeftoversGo) {
     killed.kill();  // SIGKILL: the lock file stays behind
     ASSERT_TRUE(killed.waitForFinished(kWaitMs));
     ASSERT_TRUE(QFileInfo::exists(data(QStringLiteral("Instance.lock"))));
-    const QStringList leftovers = {"Settings.txt.QwErTy", "Memory.txt.AbCdEf", "PaperData.txt.zzzzzz"};
-    const QStringList kept = {"Memory.txt.damaged", "Memory.txt.damaged-2", "Memory.txt.Ab1dEf",
-                              "Memory.txt.AbCdEfG", "Notes.txt.AbCdEf", "memory.txt.AbCdEf"};
+    const QStringList leftovers = {"Settings.txt.norvik-qx9-writing.QwErTy", "Memory.txt.norvik-qx9-writing.AbCdEf",
+                                   "PaperData.txt.norvik-qx9-writing.zzzzzz", "Memory.txt.norvik-qx9-writing"};
+    // The user's own copies, whatever their names look like.
+    const QStringList kept = {"Memory.txt.damaged", "Memory.txt.damaged-2", "Memory.txt.backup",
+                              "Settings.txt.BACKUP", "PaperData.txt.before", "Memory.txt.AbCdEf",
+                              "Memory.txt.norvik-qx9-writing.Ab1dEf", "Memory.txt.norvik-qx9-writing.AbCdEfG",
+                              "Notes.txt.norvik-qx9-writing.AbCdEf", "memory.txt.norvik-qx9-writing"};
     for (const QString& name : leftovers + kept) put(name, "{");
 
     QProcess& next = start();
@@ -201,6 +219,74 @@ TEST_F(ProgramLifeTest, AFullDiskKeepsTheOldFilesAndSaysSo) {
     EXPECT_EQ(get(QStringLiteral("Memory.txt")), memory);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files),
               (QStringList{"Memory.txt", "PaperData.txt", "Settings.txt"}));
+}
+
+// A full disk, on which no lock file can be written: the first start holds
+// the folder all the same, and the second gives way.
+TEST_F(ProgramLifeTest, OnAFullDiskASecondStartStillGivesWay) {
+    const auto full = [] {
+        const rlimit r{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        ::signal(SIGXFSZ, SIG_IGN);
+    };
+    put(QStringLiteral("Memory.txt"), R"({"Stk-1":"r|31337|0"})");
+    QProcess& first = start(full);
+    ASSERT_TRUE(first.waitForStarted(kWaitMs));
+    for (int waited = 0; waited < kWaitMs && !folderHeld(); waited += 20) first.waitForFinished(20);
+    ASSERT_TRUE(folderHeld());
+    QProcess& second = start(full);
+    ASSERT_TRUE(second.waitForFinished(kWaitMs));
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("Norvik-QX9 is already running."));
+    signal(first, SIGTERM);
+    EXPECT_TRUE(endedCleanly(first));
+    EXPECT_EQ(get(QStringLiteral("Memory.txt")), R"({"Stk-1":"r|31337|0"})");  // nothing could be written
+}
+
+// The lock of a run that crashed, as another user (a run with sudo) or made
+// read-only: it cannot be opened for writing, only removed from the folder.
+TEST_F(ProgramLifeTest, ADeadRunsLockThatCannotBeWrittenKeepsNobodyOut) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    put(QStringLiteral("Instance.lock"), QByteArray::number(dead) + "\nnorvik-qx9\n" +
+                                             QSysInfo::machineHostName().toUtf8() + "\n");
+    std::function<void()> asUser;
+    if (::geteuid() == 0) {
+        // The lock stays root's; the calculator runs as nobody, in a home of
+        // its own, when nobody may run it from where it was built.
+        constexpr uid_t kNobody = 65534;
+        const pid_t probe = ::fork();
+        if (probe == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+            ::_exit(::access(QX9_PROGRAM, X_OK) == 0 ? 0 : 1);
+        }
+        int reach = -1;
+        ASSERT_EQ(::waitpid(probe, &reach, 0), probe);
+        if (!WIFEXITED(reach) || WEXITSTATUS(reach) != 0)
+            GTEST_SKIP() << "nobody cannot run " QX9_PROGRAM " (StartupTest covers the lock of another user)";
+        for (const QString& p : {home.path(), runtime.path()}) {
+            ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kNobody, kNobody), 0);
+            QDirIterator it(p, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString entry = it.next();
+                if (entry != data(QStringLiteral("Instance.lock"))) {
+                    ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), kNobody, kNobody), 0);
+                }
+            }
+        }
+        asUser = [] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+        };
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(data(QStringLiteral("Instance.lock")), QFile::ReadOwner | QFile::ReadOther));
+    }
+    QProcess& p = start(asUser);
+    ASSERT_TRUE(running(p)) << p.readAllStandardError().toStdString();
+    signal(p, SIGTERM);
+    EXPECT_TRUE(endedCleanly(p));
+    EXPECT_FALSE(QFileInfo::exists(data(QStringLiteral("Instance.lock"))));
 }
 
 // What a crash between making the lock file and writing it leaves, or a

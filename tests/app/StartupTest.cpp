@@ -1,9 +1,16 @@
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <functional>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -198,6 +205,99 @@ TEST_F(StartupTest, ASecondStartOnTheSameFolderStartsNothingAndWritesNothing) {
     // Once the first has written its files, the folder is free again.
     first.RequestQuit();
     EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+    App third;
+    third.platform = &platform;
+    EXPECT_TRUE(third.Event_Open(dir.path()));
+}
+
+// Whatever a run that is gone left in the lock file's place keeps nobody
+// out, and is neither read nor waited for.
+TEST_F(StartupTest, ALockThatNoLiveInstanceHoldsKeepsNobodyOut) {
+    const QString lock = QDir(folder()).filePath("Instance.lock");
+    const QString users = path("notes.txt");
+    const auto huge = [](const QString& p, const QByteArray& start) {
+        QFile f(p);
+        return f.open(QIODevice::WriteOnly) && f.write(start) == start.size() && f.resize(200 << 20);
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"an empty folder", [&] { return QDir().mkdir(lock); }, true},
+        {"a folder that holds a file", [&] { return QDir().mkdir(lock) && QFile(lock + "/x").open(QIODevice::WriteOnly); },
+         false},
+        {"a link to nowhere", [&] { return QFile::link(path("nowhere"), lock); }, true},
+        {"a link to a file of the user's", [&] { return QFile::link(users, lock); }, true},
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0; }, true},
+        {"200 MB without a line end", [&] { return huge(lock, "7"); }, true},
+        {"a process number, then 200 MB", [&] { return huge(lock, "999999\n"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        writeFile("notes.txt", "mine");
+        ASSERT_TRUE(c.make());
+        platform.messages.clear();
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const FifoRescuer rescuer({lock});
+            App app;
+            start(app);
+            EXPECT_LT(timer.elapsed(), 2000);
+            rusage after{};
+            ::getrusage(RUSAGE_SELF, &after);
+            EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 << 10);  // kB: the lock was not read
+            EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+            EXPECT_TRUE(app.mainWindow()->isVisible());
+            app.RequestQuit();
+        }
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+        EXPECT_EQ(QFileInfo(lock).exists() || QFileInfo(lock).isSymLink(), !c.removed);
+        EXPECT_EQ(readFile("notes.txt"), "mine");
+    }
+}
+
+// The lock of a run that crashed as another user (with sudo), or made
+// read-only: it cannot be opened for writing, only removed from the folder.
+TEST_F(StartupTest, ADeadRunsLockThatCannotBeOpenedForWritingKeepsNobodyOut) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    writeData("Instance.lock", QByteArray::number(dead) + "\nnorvik-qx9\nhost\n");
+    const QString lock = QDir(folder()).filePath("Instance.lock");
+    // Root opens any file for writing: the calculator then runs as nobody,
+    // in a folder of nobody's, and the lock stays root's; for others the
+    // lock is read-only.
+    ASSERT_TRUE(AsNobody::Give({dir.path(), QDir(dir.path()).filePath("NorvikSoftware"), folder()}));
+    ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadOther));
+    const AsNobody asNobody;
+    ASSERT_TRUE(asNobody.Plain());
+    App app;
+    start(app);
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_TRUE(app.mainWindow()->isVisible());
+    app.RequestQuit();
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
+    EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+// The runs of earlier versions locked the lock file itself.
+TEST_F(StartupTest, AnEarlierVersionThatHoldsTheLockFileKeepsTheFolder) {
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    QLockFile earlier(QDir(folder()).filePath("Instance.lock"));
+    ASSERT_TRUE(earlier.tryLock(0));
+    App second;
+    second.platform = &platform;
+    EXPECT_FALSE(second.Event_Open(dir.path()));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Norvik-QX9 is already running."}));
+    earlier.unlock();
     App third;
     third.platform = &platform;
     EXPECT_TRUE(third.Event_Open(dir.path()));

@@ -279,9 +279,9 @@ TEST_F(TapeTest, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
              EXPECT_EQ(kept.readAll(), notUtf8);
          },
          "its text is not UTF-8"},
-        {"cannot be read", [&] { ASSERT_TRUE(QDir(dir.path()).mkpath("PaperData.txt/inside")); },
+        {"a folder", [&] { ASSERT_TRUE(QDir(dir.path()).mkpath("PaperData.txt/inside")); },
          [&] { EXPECT_TRUE(QDir(dir.filePath("PaperData.txt.damaged")).exists("inside")); },
-         "it cannot be read"},
+         "it is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
