@@ -11,6 +11,7 @@ namespace Complex_Fns {
 using detail::complexMode;
 using detail::newValue;
 using detail::tagStep;
+using detail::unsignedZero;
 
 namespace {
 // ln |z|. The library's complex logarithm keeps its digits where the log
@@ -226,7 +227,7 @@ RegStruct cSqrt(RegStruct z) {
     // its digits for huge, tiny and subnormal parts; a zero imaginary part
     // counts as +0, so a negative number has a root with a positive
     // imaginary part.
-    const std::complex<double> r = std::sqrt(std::complex<double>(z.re, z.im == 0 ? 0.0 : z.im));
+    const std::complex<double> r = std::sqrt(std::complex<double>(z.re, unsignedZero(z.im)));
     return tagStep(newValue(r.real(), r.imag()));
 }
 

@@ -11,6 +11,7 @@ namespace Complex_Fns {
 using detail::complexMode;
 using detail::newValue;
 using detail::tagStep;
+using detail::unsignedZero;
 
 namespace {
 // Constants of the complex formulas.
@@ -73,10 +74,8 @@ SinCos sinCosOf(double x) {
 // give the principal values the library gives; on a cut, where an
 // argument's zero part carries no sign here, the library is asked for the
 // side the formula takes. A zero part is otherwise passed as +0, so that
-// the result's zero parts are +0 as well.
-double unsignedZero(double v) { return v == 0 ? 0.0 : v; }
-
-// A result whose zero parts are +0, as they were from the formulas' sums.
+// the result's zero parts are +0 as well, as they were from the formulas'
+// sums.
 RegStruct result(double re, double im) { return tagStep(newValue(unsignedZero(re), unsignedZero(im))); }
 RegStruct fromLibrary(std::complex<double> v) { return result(v.real(), v.imag()); }
 std::complex<double> plain(RegStruct z) { return {unsignedZero(z.re), unsignedZero(z.im)}; }

@@ -65,6 +65,8 @@ inline RegStruct tagStep(RegStruct r) {
     if (r.im == 0.0) r.setTag("r");
     return r;
 }
+// A zero as +0: a zero part carries no sign in the calculator's values.
+inline double unsignedZero(double v) { return v == 0 ? 0.0 : v; }
 bool complexMode();
 }  // namespace detail
 }  // namespace Complex_Fns

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <grp.h>
 #include <thread>
 #include <unistd.h>
 
@@ -86,6 +87,11 @@ public:
     // Whether the files this process makes or may touch are checked as a
     // plain user's.
     bool Plain() const { return !root_ || active_; }
+    // Makes this process nobody for good (a child about to run the
+    // program); false where that is refused.
+    static bool BecomeForGood() {
+        return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    }
     // Gives nobody the files at these paths, when root.
     static bool Give(const QStringList& paths) {
         if (::geteuid() != 0) return true;

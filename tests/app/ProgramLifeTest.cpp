@@ -14,12 +14,13 @@
 #include <functional>
 #include <memory>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/app/AppFixture.h"
 
 namespace {
 constexpr int kWaitMs = 60000;  // generous: the sanitizer build starts slowly
@@ -256,10 +257,10 @@ TEST_F(ProgramLifeTest, ADeadRunsLockThatCannotBeWrittenKeepsNobodyOut) {
     if (::geteuid() == 0) {
         // The lock stays root's; the calculator runs as nobody, in a home of
         // its own, when nobody may run it from where it was built.
-        constexpr uid_t kNobody = 65534;
+        constexpr uid_t kNobody = AsNobody::kNobody;
         const pid_t probe = ::fork();
         if (probe == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+            if (!AsNobody::BecomeForGood()) ::_exit(2);
             ::_exit(::access(QX9_PROGRAM, X_OK) == 0 ? 0 : 1);
         }
         int reach = -1;
@@ -277,7 +278,7 @@ TEST_F(ProgramLifeTest, ADeadRunsLockThatCannotBeWrittenKeepsNobodyOut) {
             }
         }
         asUser = [] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+            if (!AsNobody::BecomeForGood()) ::_exit(99);
         };
     } else {
         ASSERT_TRUE(QFile::setPermissions(data(QStringLiteral("Instance.lock")), QFile::ReadOwner | QFile::ReadOther));
