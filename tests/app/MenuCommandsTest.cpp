@@ -68,7 +68,9 @@ TEST_F(MenuCommandsTest, PasteOfTextThatIsNoNumberChangesNothing) {
         MenuCommands::Paste();
         EXPECT_EQ(Calculator::Stk, stack) << text;
     }
-    EXPECT_EQ(platform.messages, std::vector<std::string>(6, "Can't paste: the clipboard holds no number."));
+    std::vector<std::string> refusals(6, "Can't paste: the clipboard holds no number.");
+    refusals.back() = "Can't paste: the clipboard's number is outside the calculator's range.";  // 1e400
+    EXPECT_EQ(platform.messages, refusals);
     EXPECT_TRUE(Calculator::bEdit);  // the entry goes on
     EXPECT_TRUE(tape.rows.empty());
     EXPECT_EQ(face.updates, updates);

@@ -120,7 +120,9 @@ TEST_F(DisplayMenuTest, PasteOfTextThatIsNoNumberChangesNothing) {
         EXPECT_DOUBLE_EQ(Calculator::Stk[1].re, 7.0) << text;
         EXPECT_DOUBLE_EQ(Calculator::Stk[2].re, 0.0) << text;  // no lift
     }
-    EXPECT_EQ(platform.messages, std::vector<std::string>(7, "Can't paste: the clipboard holds no number."));
+    std::vector<std::string> refusals(7, "Can't paste: the clipboard holds no number.");
+    refusals.back() = "Can't paste: the clipboard's number is outside the calculator's range.";  // 1e400
+    EXPECT_EQ(platform.messages, refusals);
 }
 
 TEST_F(DisplayMenuTest, ClearLeavesStackLiftEnabled) {
