@@ -35,6 +35,15 @@ void QtPlatform::Speak(const std::string& text) {
     if (SoundOutput* out = sound()) out->Speak(text);
 }
 
+void QtPlatform::SpeakInstead(const std::string& text) {
+    if (SoundOutput* out = sound()) out->SpeakInstead(text);
+}
+
+void QtPlatform::StopSpeech() {
+    // Nothing can be speaking before the module is loaded.
+    if (soundLoaded_ && sound_) sound_->StopSpeech();
+}
+
 void QtPlatform::ShowStopMessage(const std::string& text) {
     if (quitting_) return;
     if (toStderr_) {

@@ -17,6 +17,8 @@ public:
 
     void PlaySound(const std::string& name, int volume) override;
     void Speak(const std::string& text) override;
+    void SpeakInstead(const std::string& text) override;
+    void StopSpeech() override;
     void ShowStopMessage(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void YieldEvents(int milliseconds) override;

@@ -13,6 +13,10 @@ public:
     virtual void Play(const std::string& name, int volume) = 0;
     // Speaks the text once the speech in progress has ended.
     virtual void Speak(const std::string& text) = 0;
+    // The same, in place of every text still waiting.
+    virtual void SpeakInstead(const std::string& text) = 0;
+    // Ends the speech in progress and drops what waits.
+    virtual void StopSpeech() = 0;
 };
 
 // What the module exports under this name: a new output, owned by the caller.

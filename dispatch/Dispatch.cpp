@@ -111,6 +111,8 @@ ApplicationHost& AppHost() { return *appHost; }
 void kbdDown(int keyIndex) {
     const int code = KeyCode(keyIndex);
     if (code < 0) return;
+    // ON silences the voice before anything else, a run or a search too.
+    if (code == 41) Global_Variables::objPlatform->StopSpeech();
     // A press while SOLVE or ∫ searches (the search lets the event loop run)
     // only asks the search to stop; its release is ignored too.
     if (Calculator::SearchActive()) {

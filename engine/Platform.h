@@ -33,6 +33,11 @@ public:
     virtual void PlaySound(const std::string& /*name*/, int /*volume*/) {}
     // Speaks a text without interrupting speech in progress.
     virtual void Speak(const std::string& /*text*/) {}
+    // Speaks a text once the speech in progress ends, in place of every text
+    // still waiting: a value asked for again makes the older one stale.
+    virtual void SpeakInstead(const std::string& /*text*/) {}
+    // Ends the speech in progress and drops every text waiting.
+    virtual void StopSpeech() {}
     // A modal message with a stop icon and one "Ok" button.
     virtual void ShowStopMessage(const std::string& /*text*/) {}
     // A plain modal message.

@@ -11,6 +11,7 @@ std::function<void(int)> releaseKey = [](int) {};
 
 namespace {
 constexpr std::int64_t kSpace = 32;
+constexpr std::int64_t kEscape = 27;
 constexpr int kKeyCount = 39;
 }  // namespace
 
@@ -36,9 +37,12 @@ std::string SpokenX() {
 
 void KeyDown(std::int64_t code) {
     if (code == kSpace) {
-        Global_Variables::objPlatform->Speak(SpokenX());
+        // Pressed again and again, only the newest value is worth hearing.
+        Global_Variables::objPlatform->SpeakInstead(SpokenX());
         return;
     }
+    // Escape silences the voice; mapped to a key, it still presses it.
+    if (code == kEscape) Global_Variables::objPlatform->StopSpeech();
     if (const auto index = KeyIndexFor(code)) {
         pressKey(*index);
     } else {

@@ -335,7 +335,10 @@ void SettingsWindow::ppOnKey_Change() {
 void SettingsWindow::ppSpoken_Change() {
     const int i = ppSpoken->currentIndex();
     if (i < 0) return;
+    const bool wasOn = Settings_Vars::bSpeak;
     Settings_Vars::bSpeak = i == 0;
+    // Turned off, the voice stops at once, not after what was still waiting.
+    if (wasOn && !Settings_Vars::bSpeak) Global_Variables::objPlatform->StopSpeech();
     Speak("Spoken Feedback Enabled");
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/SoundOutput.h"
+#include "app/sound/SpeechQueue.h"
 #include "face/Resources.h"
 
 namespace {
@@ -29,6 +30,26 @@ public:
     }
 
     void Speak(const std::string& text) override {
+        if (!ready()) return;
+        // Speech in progress is never cut off: later texts wait their turn.
+        queue_.Add(QString::fromStdString(text));
+        if (speech_->state() == QTextToSpeech::Ready) speakNext();
+    }
+
+    void SpeakInstead(const std::string& text) override {
+        if (!ready()) return;
+        queue_.Replace(QString::fromStdString(text));
+        if (speech_->state() == QTextToSpeech::Ready) speakNext();
+    }
+
+    void StopSpeech() override {
+        queue_.Clear();
+        if (speech_) speech_->stop();
+    }
+
+private:
+    // Makes the voice at the first text; false where the system has none.
+    bool ready() {
         if (!speech_) {
             const QStringList engines = QTextToSpeech::availableEngines();
             speech_ = engines.contains(QStringLiteral("flite")) ? new QTextToSpeech(QStringLiteral("flite"), this)
@@ -37,22 +58,18 @@ public:
                 if (s == QTextToSpeech::Ready) speakNext();
             });
         }
-        if (speech_->state() == QTextToSpeech::Error) return;  // no voice on this system
-        // Speech in progress is never cut off: later texts wait their turn.
-        queue_.append(QString::fromStdString(text));
-        if (speech_->state() == QTextToSpeech::Ready) speakNext();
+        return speech_->state() != QTextToSpeech::Error;
     }
 
-private:
     void speakNext() {
-        if (!speech_ || queue_.isEmpty()) return;
-        speech_->say(queue_.takeFirst());
+        if (!speech_) return;
+        if (const std::optional<QString> next = queue_.Next()) speech_->say(*next);
     }
 
     QMediaDevices devices_;
     bool hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
     QTextToSpeech* speech_ = nullptr;
-    QStringList queue_;  // texts waiting for the speech in progress to end
+    SpeechQueue queue_;  // texts waiting for the speech in progress to end
 };
 }  // namespace
 

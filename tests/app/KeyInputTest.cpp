@@ -1,4 +1,5 @@
 #include "io/KeyInput.h"
+#include "app/sound/SpeechQueue.h"
 #include "engine/Calculator.h"
 #include "engine/Settings_Vars.h"
 #include "tests/app/AppFixture.h"
@@ -78,5 +79,35 @@ TEST_F(KeyInputTest, MapChangesActAtTheNextKey) {
     type('3');
     type('#');
     EXPECT_EQ(events, (std::vector<std::string>{"down 3", "up 3"}));
+}
+}  // namespace
+
+namespace {
+// Speech is slow beside typing: a spoken X stands in for the one still
+// waiting, and Escape silences the voice (a mapped Escape still presses its key).
+TEST_F(KeyInputTest, SpaceSpeaksInPlaceOfWhatWaitsAndEscapeStopsTheVoice) {
+    Calculator::Stk[1] = RegStruct::Real(1.0);
+    type(' ');
+    type(27);
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"speak instead:+1.0000", "stop speech", "sound:Error:50",
+                                                        "sound:ClickUp:100", "sound:Error:50"}));
+    Settings_Vars::keyAsciiEquiv[27] = 4;
+    platform.calls.clear();
+    type(27);
+    EXPECT_EQ(platform.calls.front(), "stop speech");
+    EXPECT_EQ(events, (std::vector<std::string>{"down 4", "up 4"}));
+}
+
+TEST(SpeechQueue, KeepsTheNewestFewAndGivesWayToAReplacement) {
+    SpeechQueue q;
+    for (int i = 1; i <= 8; ++i) q.Add(QString::number(i));
+    EXPECT_EQ(q.Waiting(), (QStringList{"5", "6", "7", "8"}));
+    q.Replace(QStringLiteral("X"));
+    EXPECT_EQ(q.Waiting(), QStringList{"X"});
+    EXPECT_EQ(q.Next(), QStringLiteral("X"));
+    EXPECT_EQ(q.Next(), std::nullopt);
+    q.Add(QStringLiteral("a"));
+    q.Clear();
+    EXPECT_EQ(q.Next(), std::nullopt);
 }
 }  // namespace

@@ -270,6 +270,19 @@ TEST_F(SettingsWindowTest, SoundChoicesPlayTheirTestSound) {
                                                    {"StaplerDown", 30}, {"StaplerDown", 30}}));
 }
 
+// Turning the feedback off silences what is being said at once; choosing
+// OFF again, or opening the dialog with it off, leaves speech alone.
+TEST_F(SettingsWindowTest, TurningSpokenFeedbackOffStopsTheVoice) {
+    Open();
+    Choose("ppSpoken", "ON");
+    platform.calls.clear();
+    Choose("ppSpoken", "OFF");
+    EXPECT_EQ(platform.calls, std::vector<std::string>{"stop speech"});
+    platform.calls.clear();
+    Choose("ppSpoken", "OFF");
+    EXPECT_TRUE(platform.calls.empty());
+}
+
 TEST_F(SettingsWindowTest, SpokenSentencesOnlyWhileSpokenFeedbackIsOn) {
     Open();
     Choose("ppNumFormat", "SCI");

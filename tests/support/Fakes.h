@@ -45,6 +45,11 @@ struct RecordingPlatform : PlatformInterface {
         spoken.push_back(text);
         calls.push_back("speak:" + text);
     }
+    void SpeakInstead(const std::string& text) override {
+        spoken.push_back(text);
+        calls.push_back("speak instead:" + text);
+    }
+    void StopSpeech() override { calls.push_back("stop speech"); }
     void ShowStopMessage(const std::string& text) override {
         stopMessages.push_back(text);
         calls.push_back("stop:" + text);
