@@ -169,6 +169,9 @@ void kbdUp(int keyIndex) {
 void ShowPendingError() {
     if (!Global_Variables::bError) return;
     Global_Methods::ShowErrorMessage();
+    // A key let go while the box was open sent its release to the box, or
+    // to nobody: every key is drawn released, as a full redraw draws it.
+    for (int key = 0; key < static_cast<int>(kKeyCodes.size()); ++key) host->SetKeyDown(key, false);
     // The message has ended entry, and with it the pending prefix, after
     // the face was drawn: the display, the annunciators and the keys are
     // brought in line with the calculator as it now stands.

@@ -37,6 +37,10 @@ void ShowError(const std::string& title, const std::string& msg) {
 
 void ShowErrorMessage() {
     const std::string text = Global_Variables::errTitle + "\n" + Global_Variables::errMsg;
+    // The error leaves the channel before it is reported: the box lets the
+    // event loop run, and a key or mouse release that arrives meanwhile must
+    // not find it pending and report it again.
+    Global_Variables::bError = false;
     Calculator::EndOfEditing();
     if (Global_Variables::bPrint) {
         Global_Variables::objTape->PrintKey(Global_Variables::errTitle, "");
@@ -44,6 +48,5 @@ void ShowErrorMessage() {
     }
     if (Settings_Vars::bSpeak) Global_Variables::objPlatform->Speak(text);
     Global_Variables::objPlatform->ShowStopMessage(text);
-    Global_Variables::bError = false;
 }
 }  // namespace Global_Methods

@@ -3,6 +3,12 @@
 // the release.
 #include "tests/dispatch/DispatchFixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "engine/Global_Methods.h"
 #include "engine/ProgramMemory.h"
 
 using Calculator::LastFn;
@@ -230,3 +236,96 @@ TEST_F(DispatchTest, ProgramMemoryFullIsReportedAtTheRelease) {
     EXPECT_EQ(platform.stopMessages,
               std::vector<std::string>{"ERROR: Program Memory Overflow\nProgram Memory Full"});
 }
+
+namespace {
+// A box that lets the event loop run: a release the user makes while it is
+// open reaches the grammar from inside it, or is lost to the box.
+struct BoxPlatform : RecordingPlatform {
+    std::function<void()> whileOpen;
+    void ShowStopMessage(const std::string& text) override {
+        RecordingPlatform::ShowStopMessage(text);
+        if (auto f = std::exchange(whileOpen, nullptr)) f();
+    }
+};
+
+// The last state each key was drawn in: true while drawn pressed.
+std::map<int, bool> DrawnKeys(const std::vector<std::string>& calls) {
+    std::map<int, bool> drawn;
+    for (const std::string& c : calls) {
+        if (c.rfind("down:", 0) == 0) drawn[std::stoi(c.substr(5))] = true;
+        if (c.rfind("up:", 0) == 0) drawn[std::stoi(c.substr(3))] = false;
+    }
+    return drawn;
+}
+
+// Whatever is held or let go while the box is open, the error is shown,
+// taped and spoken once, and every key is drawn released after it.
+TEST_F(DispatchTest, AnErrorIsReportedOnceAndLeavesNoKeyDrawnPressed) {
+    struct Case {
+        const char* name;
+        const char* held;       // pressed before the error, not released before the box
+        bool releasedInTheBox;  // its release reaches the grammar while the box is open
+    };
+    const Case cases[] = {
+        {"a digit held through the box, let go in it", "0", true},
+        {"a digit held through the box, its release lost to it", "0", false},
+        {"ENTER held through the box, let go in it", "ENTER", true},
+        {"ENTER held through the box, its release lost to it", "ENTER", false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        BoxPlatform boxes;
+        Global_Variables::objPlatform = &boxes;
+        Global_Variables::bPrint = true;
+        Settings_Vars::bSpeak = true;
+        Down(c.held);
+        if (c.releasedInTheBox) boxes.whileOpen = [&] { Up(c.held); };
+        Keys("1/x");  // 1/x of 0: the error comes up at the release
+        EXPECT_EQ(boxes.stopMessages.size(), 1u) << c.name;
+        EXPECT_EQ(Count(boxes.calls, "speak:" + boxes.stopMessages.front()), 1) << c.name;
+        const std::string box = boxes.stopMessages.front();
+        const auto title = std::make_pair(box.substr(0, box.find('\n')), std::string());
+        EXPECT_EQ(std::count(tape.rows.begin(), tape.rows.end(), title), 1) << c.name;
+        for (const auto& [key, pressed] : DrawnKeys(host.calls)) EXPECT_FALSE(pressed) << c.name << " key " << key;
+        EXPECT_FALSE(Global_Variables::bError) << c.name;
+        Global_Variables::objPlatform = &platform;
+    }
+}
+
+// The same for an error that ends a program run, shown at the run's end.
+TEST_F(DispatchTest, ARunsErrorIsReportedOnceWhateverIsReleasedInItsBox) {
+    BoxPlatform boxes;
+    Global_Variables::objPlatform = &boxes;
+    Down("A");
+    Global_Methods::RaiseError("ERROR: [√x] function.", "√ of a Negative Number");
+    boxes.whileOpen = [&] { Up("A"); };
+    Dispatch::ShowPendingError();
+    EXPECT_EQ(boxes.stopMessages, std::vector<std::string>{"ERROR: [√x] function.\n√ of a Negative Number"});
+    for (const auto& [key, pressed] : DrawnKeys(host.calls)) EXPECT_FALSE(pressed) << "key " << key;
+    Global_Variables::objPlatform = &platform;
+}
+}  // namespace
+
+namespace {
+// ON silences the voice first, whatever else the press then does or does not do.
+TEST_F(DispatchTest, OnStopsTheSpeechInEveryState) {
+    const std::function<void()> states[] = {
+        [] {},
+        [] { Calculator::bPrgRun = true; },
+        [] { Global_Variables::bOFF = true; },
+        [this] { Keys("f"); },
+    };
+    for (const auto& state : states) {
+        Fresh();
+        state();
+        platform.calls.clear();
+        Down("ON");
+        ASSERT_FALSE(platform.calls.empty());
+        EXPECT_EQ(platform.calls.front(), "stop speech");
+        Up("ON");
+    }
+    Fresh();
+    Keys("5");
+    EXPECT_EQ(Count(platform.calls, "stop speech"), 0);
+}
+}  // namespace
