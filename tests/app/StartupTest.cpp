@@ -186,7 +186,8 @@ TEST_F(StartupTest, QuitReportsEachFileThatCannotBeWritten) {
     start(app);
     QDir(folder()).removeRecursively();
     EXPECT_FALSE(app.Event_CancelClose());
-    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'\rNo such file or directory",
+                                                           "Error Saving 'Memory'\rNo such file or directory"}));
 }
 
 TEST_F(StartupTest, ASecondStartOnTheSameFolderStartsNothingAndWritesNothing) {
