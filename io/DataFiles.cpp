@@ -224,8 +224,10 @@ bool WriteWhole(QSaveFile& f, const QByteArray& text, QString* fault) {
     // A short write leaves its count and no error on the device: the
     // system's reason is the errno of the write that was refused.
     errno = 0;
-    if (f.write(text) != text.size() || !f.flush() || f.error() != QFileDevice::NoError) {
-        const QString why = reason(f, errno);
+    const qint64 written = f.write(text);
+    const int err = written != text.size() ? errno : 0;
+    if (written != text.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+        const QString why = reason(f, err);
         f.cancelWriting();
         return failed(fault, why);
     }
