@@ -59,13 +59,14 @@ const Node kNodes[] = {
          return ::mkfifo(QFile::encodeName(p + ".fifo").constData(), 0644) == 0 && QFile::link(p + ".fifo", p);
      },
      S_IFIFO},
+    {"a folder", [](const QString& p) { return QDir().mkdir(p); }, S_IFDIR},
+    // Last: without the right to make devices, the test ends there.
     {"a link to a device",
      [](const QString& p) {
          return ::mknod(QFile::encodeName(p + ".dev").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
                 QFile::link(p + ".dev", p);
      },
      S_IFCHR},
-    {"a folder", [](const QString& p) { return QDir().mkdir(p); }, S_IFDIR},
 };
 
 bool isType(const QString& path, mode_t type) {
