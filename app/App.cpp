@@ -198,10 +198,16 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
 
 bool App::Event_CancelClose() {
     const bool folder = !Global_Variables::AppFolder.empty();
-    if (!settingsBlocked_ && (!folder || !SettingsFile::Write()))
-        Global_Variables::objPlatform->ShowMessage("Error Saving 'Settings'");
-    if (!memoryBlocked_ && (!folder || !MemoryFile::Write()))
-        Global_Variables::objPlatform->ShowMessage("Error Saving 'Memory'");
+    const auto save = [folder](bool (*write)(QString*), const std::string& failed) {
+        QString fault;
+        if (!folder) {
+            Global_Variables::objPlatform->ShowMessage(failed);
+        } else if (!write(&fault)) {
+            Global_Variables::objPlatform->ShowMessage(DataFiles::SaveFailedText(failed, fault));
+        }
+    };
+    if (!settingsBlocked_) save(SettingsFile::Write, "Error Saving 'Settings'");
+    if (!memoryBlocked_) save(MemoryFile::Write, "Error Saving 'Memory'");
     return false;
 }
 

@@ -78,8 +78,10 @@ bool FileSave(const FileType& type, const QString& defaultName, const QJsonObjec
         return true;
     }
     memoryFolder = QFileInfo(path).absolutePath();
-    if (!DataFiles::WriteWhole(path, QJsonDocument(object).toJson(QJsonDocument::Compact))) {
-        fileError("Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file");
+    QString fault;
+    if (!DataFiles::WriteWhole(path, QJsonDocument(object).toJson(QJsonDocument::Compact), &fault)) {
+        fileError(DataFiles::SaveFailedText("Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file",
+                                            fault));
         return false;
     }
     return true;

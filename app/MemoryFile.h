@@ -34,6 +34,7 @@ QByteArray WriteText();
 
 // Reads the file of the data folder; NoFile when there is none.
 ReadOutcome Read(QString* fault = nullptr);
-// Writes the file of the data folder; false on an input/output failure.
-bool Write();
+// Writes the file of the data folder; false on an input/output failure,
+// with why in fault (when given).
+bool Write(QString* fault = nullptr);
 }  // namespace MemoryFile

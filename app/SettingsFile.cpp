@@ -212,5 +212,5 @@ QByteArray WriteText() {
 
 ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, kMaxBytes, ReadText, fault); }
 
-bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
+bool Write(QString* fault) { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText(), fault); }
 }  // namespace SettingsFile

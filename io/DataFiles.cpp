@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -169,42 +170,80 @@ std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value
     return m;
 }
 
-bool WriteWhole(const QString& path, const QByteArray& text) {
-    QSaveFile f(path);
-    return WriteWhole(f, text);
+namespace {
+bool failed(QString* fault, const QString& why) {
+    if (fault) *fault = why;
+    return false;
 }
 
-bool WriteWhole(QSaveFile& f, const QByteArray& text) {
+// Why a step of the save file failed: the system's word for the call that
+// failed (err), else the device's own, since a device of the caller's may
+// fail without the system having said anything.
+QString reason(const QFileDevice& f, int err) { return err != 0 ? qt_error_string(err) : f.errorString(); }
+}  // namespace
+
+bool WriteWhole(const QString& path, const QByteArray& text, QString* fault) {
+    QSaveFile f(path);
+    return WriteWhole(f, text, fault);
+}
+
+bool WriteWhole(QSaveFile& f, const QByteArray& text, QString* fault) {
     // The file the name leads to, as the save file would write it: a link
     // to it stays a link.
     QString target = f.fileName();
     constexpr int kMostLinks = 40;
     for (int link = 0; link < kMostLinks && QFileInfo(target).isSymLink(); ++link)
         target = QFileInfo(target).symLinkTarget();
+    const QByteArray native = QFile::encodeName(target);
+    struct stat st {};
+    const bool exists = ::stat(native.constData(), &st) == 0;
+    // The move into its place would replace a FIFO or a device node (as
+    // root even /dev/null) with a regular file: they stay, as the readers
+    // leave them.
+    if (exists && !S_ISREG(st.st_mode)) return failed(fault, kNotRegular);
     // The save file refuses to replace a file that may not be written; so
     // does the move into its place.
-    if (QFileInfo::exists(target) &&
-        ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
-        return false;
+    if (exists && ::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
+        return failed(fault, qt_error_string(errno));
     const QString staged = target + kWriting;
+    const QByteArray stagedNative = QFile::encodeName(staged);
+    // A folder under the staged name would fail every save, since the new
+    // file cannot take its place. None of our writers makes one: an empty
+    // one goes; one that holds something is the user's and stays.
+    if (::lstat(stagedNative.constData(), &st) == 0 && S_ISDIR(st.st_mode) && ::rmdir(stagedNative.constData()) != 0)
+        return failed(fault, QStringLiteral("the folder '") + QFileInfo(staged).fileName() +
+                                 QStringLiteral("' stands in its way"));
     f.setFileName(staged);
     // Unbuffered, so that each write reaches the file system at once and
     // its count tells whether it was taken: through the device's buffer a
     // short text "succeeds" and the failed flush surfaces nowhere, so commit
     // would put an empty file in place of the old one.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(fault, reason(f, 0));
     // The new file is as private as the old one, from its first byte.
-    if (QFileInfo::exists(target)) f.setPermissions(QFile::permissions(target));
-    if (f.write(text) != text.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+    if (exists) f.setPermissions(QFile::permissions(target));
+    // A short write leaves its count and no error on the device: the
+    // system's reason is the errno of the write that was refused.
+    errno = 0;
+    const qint64 written = f.write(text);
+    const int err = written != text.size() ? errno : 0;
+    if (written != text.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+        const QString why = reason(f, err);
         f.cancelWriting();
-        return false;
+        return failed(fault, why);
     }
-    if (!f.commit()) return false;
-    if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (!f.commit()) return failed(fault, reason(f, 0));
+    if (::rename(stagedNative.constData(), native.constData()) != 0) {
+        const QString why = qt_error_string(errno);
         QFile::remove(staged);
-        return false;
+        return failed(fault, why);
     }
     return true;
+}
+
+std::string SaveFailedText(const std::string& firstLine, const QString& fault) {
+    QString line = fault;
+    if (!line.isEmpty()) line[0] = line[0].toUpper();
+    return firstLine + "\r" + line.toStdString();
 }
 
 void RemoveStaleTemporaries(const QStringList& names) {

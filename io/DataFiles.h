@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 #include "engine/DblMatrix.h"
 #include "engine/RegStruct.h"
@@ -79,11 +80,19 @@ std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value
 
 // Writes the text as the whole new content. The old file is replaced only
 // once every byte of the new one has reached the file system, so a full
-// disk or a failure never leaves an empty or half a file.
-bool WriteWhole(const QString& path, const QByteArray& text);
+// disk or a failure never leaves an empty or half a file. Only a regular
+// file is replaced: a FIFO or a device in its place (or at the end of its
+// link) stays, and nothing is written. On failure, fault (when given)
+// receives why, in the system's words where the system said it.
+bool WriteWhole(const QString& path, const QByteArray& text, QString* fault = nullptr);
 // The same through a save file the caller made (a device that may fail the
 // way a full disk does): every byte must be taken before it commits.
-bool WriteWhole(QSaveFile& file, const QByteArray& text);
+bool WriteWhole(QSaveFile& file, const QByteArray& text, QString* fault = nullptr);
+
+// The message of a file that could not be saved: its own first line, then
+// the fault on a line of its own.
+// "Error Saving 'Memory'\rNo space left on device"
+std::string SaveFailedText(const std::string& firstLine, const QString& fault);
 
 // The new content is written as "<name>.norvik-qx9-writing" (through the
 // save file's temporary, that name, a point and six letters) and then takes

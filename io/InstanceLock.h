@@ -6,9 +6,10 @@
 // it writes nothing, so it holds on a full disk and in a folder that cannot
 // be written, and the system drops it when the process ends however it
 // ends, so that no lock is ever stale. The file "Instance.lock" beside it
-// names the holder (process number, program, host) for whoever looks, and
-// keeps out the runs of earlier versions, which locked that file; it is
-// written when it can be and never needed.
+// is locked as well: it keeps out the runs of earlier versions, which
+// locked that file, and it is the lock in a folder that may be written but
+// not read, which cannot be opened for a lock of its own. It names the
+// holder (process number, program, host) for whoever looks.
 #include <string>
 
 class InstanceLock {
@@ -16,7 +17,7 @@ public:
     enum class Outcome {
         Held,  // this instance holds the folder
         Busy,  // a live instance holds it
-        None,  // the folder cannot be locked (no such folder, a file system without locks): nobody is kept out
+        None,  // neither the folder nor its lock file can be locked (no such folder, a file system without locks): nobody is kept out
     };
 
     InstanceLock() = default;
@@ -26,16 +27,16 @@ public:
 
     // Takes the lock of the folder, without waiting. A lock file that no
     // live instance holds (left by a crash, a directory, a link, one of
-    // another user's) is removed, never read.
+    // another user's) is taken over or removed, never read.
     Outcome Take(const std::string& folder);
     // Removes the lock file and lets the folder go; nothing when not held.
     void Release();
-    bool Held() const { return folder_ >= 0; }
+    bool Held() const { return folder_ >= 0 || file_ >= 0; }
 
     static inline const char* const kFileName = "Instance.lock";
 
 private:
-    int folder_ = -1;  // the locked descriptor of the folder
-    int file_ = -1;    // the lock file made by this instance, or -1
+    int folder_ = -1;  // the locked descriptor of the folder, or -1
+    int file_ = -1;    // the locked lock file of this instance, or -1
     std::string path_;
 };

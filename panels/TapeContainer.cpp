@@ -218,7 +218,11 @@ void TapeContainer::Event_Close() {
     // A file deleted, replaced or edited since is no longer what the rows
     // were compared with.
     const bool onDisk = fileCurrent_ && fileStamp_ && FileStamp::Of(path) == fileStamp_;
-    if (!fileBlocked_ && !onDisk) {
+    // An empty tape with no file in its place keeps nothing: no empty file
+    // is made for it, nor is a folder that may not be written reported.
+    const QFileInfo named(path);
+    const bool nothingToKeep = rowCount() == 0 && !named.exists() && !named.isSymLink();
+    if (!fileBlocked_ && !onDisk && !nothingToKeep) {
         const std::unique_ptr<QSaveFile> file = path.isEmpty() ? nullptr : Panels::Files().saveFile(path);
         // The earlier file stays whole when any byte is not taken.
         fileCurrent_ = file && DataFiles::WriteWhole(*file, rows_->FileText());

@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "app/App.h"
 #include "app/File_Actions.h"
+#include "app/SettingsFile.h"
 #include "engine/Calculator.h"
 #include "panels/TapeContainer.h"
 #include "tests/app/AppFixture.h"
@@ -36,9 +38,41 @@ protected:
     }
     void TearDown() override {
         File_Actions::chooseOpenFile = [](const FileType&) { return QString(); };
+        File_Actions::chooseSaveFile = [](const FileType&, const QString&) { return QString(); };
         AppTest::TearDown();
     }
 };
+
+// What a save may meet in its file's place and must leave as it is. The
+// device is a null device of the test's own, so that a fault replaces
+// nothing of the system's.
+struct Node {
+    const char* what;
+    std::function<bool(const QString& path)> make;
+    mode_t type;  // of what the name leads to, afterwards
+};
+
+const Node kNodes[] = {
+    {"a FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0; }, S_IFIFO},
+    {"a link to a FIFO",
+     [](const QString& p) {
+         return ::mkfifo(QFile::encodeName(p + ".fifo").constData(), 0644) == 0 && QFile::link(p + ".fifo", p);
+     },
+     S_IFIFO},
+    {"a folder", [](const QString& p) { return QDir().mkdir(p); }, S_IFDIR},
+    // Last: without the right to make devices, the test ends there.
+    {"a link to a device",
+     [](const QString& p) {
+         return ::mknod(QFile::encodeName(p + ".dev").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                QFile::link(p + ".dev", p);
+     },
+     S_IFCHR},
+};
+
+bool isType(const QString& path, mode_t type) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & S_IFMT) == type;
+}
 
 TEST_F(OddFilesTest, AtStartTheDataFilesAreKeptAsideAndNothingWaits) {
     for (const Odd& odd : kOdd) {
@@ -120,5 +154,64 @@ TEST_F(OddFilesTest, FileOpenRefusesItAndLoadsNothing) {
                       "File Error\nThe 'pipe.qx9' file is damaged: it is not a regular file; nothing was loaded."});
         EXPECT_EQ(Calculator::Stk[1].re, 5);
     }
+}
+// A save onto a name that holds no regular file (also at the end of its
+// link) keeps what is there and writes nothing: the quit's files and a
+// user memory file alike, each saying why.
+TEST_F(OddFilesTest, ASaveKeepsWhatIsNoRegularFileAndSaysWhy) {
+    const QDir data(QDir(dir.path()).filePath(QStringLiteral("NorvikSoftware/Norvik-QX9")));
+    for (const Node& node : kNodes) {
+        SCOPED_TRACE(node.what);
+        QDir(dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(data.path()));
+        App app;
+        app.platform = &platform;
+        ASSERT_TRUE(app.Event_Open(dir.path()));
+        const QStringList targets = {data.filePath("Settings.txt"), data.filePath("Memory.txt"), path("odd.qx9")};
+        bool made = true;
+        for (const QString& target : targets) made = made && node.make(target);
+        if (!made && node.type == S_IFCHR) GTEST_SKIP() << "no device can be made here";
+        ASSERT_TRUE(made);
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QStringList beforeData = data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        platform.messages.clear();
+        platform.stopMessages.clear();
+        File_Actions::chooseSaveFile = [this](const FileType&, const QString&) { return path("odd.qx9"); };
+        {
+            const FifoRescuer rescuer(targets);
+            EXPECT_FALSE(File_Actions::SaveMemory({}));
+            app.RequestQuit();
+        }
+        EXPECT_EQ(platform.stopMessages,
+                  std::vector<std::string>{"File Error\nCan't save the 'odd.qx9' file\rIt is not a regular file"});
+        EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'\rIt is not a regular file",
+                                                               "Error Saving 'Memory'\rIt is not a regular file"}));
+        for (const QString& target : targets) EXPECT_TRUE(isType(target, node.type)) << target.toStdString();
+        // Nothing staged, nothing moved aside; the lock file went with the quit.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+        QStringList left = beforeData;
+        left.removeOne("Instance.lock");
+        EXPECT_EQ(data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), left);
+    }
+}
+
+// A folder in the place of the staged file, which none of our writers
+// makes, would fail every save: an empty one goes, one that holds
+// something stays and is named.
+TEST_F(OddFilesTest, AFolderUnderTheStagedNameIsRemovedWhenEmptyAndNamedWhenNot) {
+    const QString staged = path("Settings.txt.norvik-qx9-writing");
+    writeFile("Settings.txt", "old");
+    ASSERT_TRUE(QDir().mkdir(staged));
+    QString fault;
+    EXPECT_TRUE(SettingsFile::Write(&fault)) << fault.toStdString();
+    EXPECT_EQ(readFile("Settings.txt"), SettingsFile::WriteText());
+    EXPECT_FALSE(QFileInfo::exists(staged));
+
+    writeFile("Settings.txt", "old");
+    ASSERT_TRUE(QDir().mkpath(staged + "/mine"));
+    EXPECT_FALSE(SettingsFile::Write(&fault));
+    EXPECT_EQ(fault, "the folder 'Settings.txt.norvik-qx9-writing' stands in its way");
+    EXPECT_EQ(readFile("Settings.txt"), "old");
+    EXPECT_TRUE(QFileInfo(staged + "/mine").isDir());
 }
 }  // namespace

@@ -112,6 +112,7 @@ TEST_F(ProgramLifeTest, EachQuitSignalWritesTheFilesAndEndsTheProgram) {
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
         QFile::remove(data(QStringLiteral("Settings.txt")));
         put(QStringLiteral("Memory.txt"), R"({"Stk-1":"r|31337|0"})");
+        put(QStringLiteral("PaperData.txt"), "1\n");  // a row without its TAB: written anew
         QProcess& p = start();
         ASSERT_TRUE(running(p)) << sig;
         signal(p, sig);
@@ -119,7 +120,7 @@ TEST_F(ProgramLifeTest, EachQuitSignalWritesTheFilesAndEndsTheProgram) {
         // Rewritten by the quit, in the writer's own form.
         EXPECT_TRUE(get(QStringLiteral("Memory.txt")).contains(R"("Stk-1":"r|+3.1337E+04|+0.0E+00")")) << sig;
         EXPECT_TRUE(QFileInfo::exists(data(QStringLiteral("Settings.txt")))) << sig;
-        EXPECT_TRUE(QFileInfo::exists(data(QStringLiteral("PaperData.txt")))) << sig;
+        EXPECT_EQ(get(QStringLiteral("PaperData.txt")), "1\t\n") << sig;
         EXPECT_FALSE(QFileInfo::exists(data(QStringLiteral("Instance.lock")))) << sig;
     }
 }
@@ -214,12 +215,14 @@ TEST_F(ProgramLifeTest, AFullDiskKeepsTheOldFilesAndSaysSo) {
     signal(p, SIGTERM);
     EXPECT_TRUE(endedCleanly(p));
     const QByteArray told = p.readAllStandardError();
-    EXPECT_TRUE(told.contains("Error Saving 'Settings'")) << told.toStdString();
-    EXPECT_TRUE(told.contains("Error Saving 'Memory'")) << told.toStdString();
+    // With the system's reason: here the limit on a file's size.
+    const QByteArray why = "\n" + qt_error_string(EFBIG).toUtf8() + "\n";
+    EXPECT_TRUE(told.contains("Error Saving 'Settings'" + why)) << told.toStdString();
+    EXPECT_TRUE(told.contains("Error Saving 'Memory'" + why)) << told.toStdString();
     EXPECT_EQ(get(QStringLiteral("Settings.txt")), settings);
     EXPECT_EQ(get(QStringLiteral("Memory.txt")), memory);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files),
-              (QStringList{"Memory.txt", "PaperData.txt", "Settings.txt"}));
+    // The empty tape had nothing to keep.
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), (QStringList{"Memory.txt", "Settings.txt"}));
 }
 
 // A full disk, on which no lock file can be written: the first start holds

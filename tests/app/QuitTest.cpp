@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/App.h"
 #include "app/DesktopWiring.h"
@@ -68,6 +69,7 @@ TEST_F(QuitTest, AQuitDuringAFastRunThatNeverEndsEndsTheRun) {
     Calculator::bPrgRun = true;
     CalcContainer* face = CalcContainer::getInstance();
     face->StartRunTimer();
+    writeFile("NorvikSoftware/Norvik-QX9/PaperData.txt", "1\n");  // a row without its TAB: written anew
     quitAtFirstYield();
     face->RSTimer_Action();
     EXPECT_EQ(runPlatform.yields.size(), 1u);
@@ -76,7 +78,7 @@ TEST_F(QuitTest, AQuitDuringAFastRunThatNeverEndsEndsTheRun) {
     // The run stops between two steps: the files hold that state.
     EXPECT_TRUE(writtenAtQuit);
     EXPECT_TRUE(written(QStringLiteral("Settings.txt")));
-    EXPECT_TRUE(written(QStringLiteral("PaperData.txt")));
+    EXPECT_EQ(readFile("NorvikSoftware/Norvik-QX9/PaperData.txt"), "1\t\n");
 }
 
 TEST_F(QuitTest, AQuitDuringASearchWritesTheFilesOnceTheSearchHasEnded) {
@@ -115,5 +117,23 @@ TEST_F(QuitTest, TheSessionManagersSaveWritesTheFilesAndTheRunGoesOn) {
     QFile f(dataFile(QStringLiteral("Memory.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains(R"("Stk-1":"r|+5.0E+00|+0.0E+00")"));
+}
+// In a folder that may not be written, each file says why it was not
+// saved; the empty tape, with no file to replace, needed no writing.
+class ReadOnlyFolderTest : public WiredAppTest {};
+
+TEST_F(ReadOnlyFolderTest, AQuitSaysWhyAndWritesOnlyWhatHasSomethingToKeep) {
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("NorvikSoftware/Norvik-QX9"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(AsNobody::Give({dir.path(), QDir(dir.path()).filePath("NorvikSoftware"), folder}));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const AsNobody asNobody;
+    ASSERT_TRUE(asNobody.Plain());
+    open(platform);
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    app->RequestQuit();
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'\rPermission denied",
+                                                           "Error Saving 'Memory'\rPermission denied"}));
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 }  // namespace

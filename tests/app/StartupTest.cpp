@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/MemoryFile.h"
 #include "app/SettingsFile.h"
+#include "io/InstanceLock.h"
 #include "engine/Calculator.h"
 #include "engine/Settings_Vars.h"
 #include "tests/app/AppFixture.h"
@@ -185,7 +186,8 @@ TEST_F(StartupTest, QuitReportsEachFileThatCannotBeWritten) {
     start(app);
     QDir(folder()).removeRecursively();
     EXPECT_FALSE(app.Event_CancelClose());
-    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Error Saving 'Settings'\rNo such file or directory",
+                                                           "Error Saving 'Memory'\rNo such file or directory"}));
 }
 
 TEST_F(StartupTest, ASecondStartOnTheSameFolderStartsNothingAndWritesNothing) {
@@ -286,6 +288,62 @@ TEST_F(StartupTest, ADeadRunsLockThatCannotBeOpenedForWritingKeepsNobodyOut) {
     app.RequestQuit();
     EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath("Memory.txt")));
     EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+// A folder that may be written but not read cannot be opened for its
+// lock: the lock file keeps the second instance out there, whose quit
+// would otherwise write its memory over the first's.
+TEST_F(StartupTest, AFolderThatMayBeWrittenButNotReadHasOneInstance) {
+    writeData("Memory.txt", R"({"Stk-1":"r|+1.11E+02|+0.0E+00"})");
+    ASSERT_TRUE(AsNobody::Give({dir.path(), QDir(dir.path()).filePath("NorvikSoftware"), folder(),
+                                QDir(folder()).filePath("Memory.txt")}));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0300), 0);
+    const AsNobody asNobody;
+    ASSERT_TRUE(asNobody.Plain());
+    App first;
+    start(first);
+    EXPECT_EQ(Calculator::Stk[1].re, 111);
+    App second;
+    second.platform = &platform;
+    EXPECT_FALSE(second.Event_Open(dir.path()));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Norvik-QX9 is already running."}));
+    second.RequestQuit();
+    second.FinishQuit();
+    first.RequestQuit();
+    // Free again once the first has gone.
+    App third;
+    third.platform = &platform;
+    EXPECT_TRUE(third.Event_Open(dir.path()));
+    EXPECT_EQ(Calculator::Stk[1].re, 111);
+}
+
+// Root locks such a folder itself, a plain user only its lock file: each
+// way keeps the other out.
+TEST_F(StartupTest, TheFoldersLockAndTheLockFilesKeepEachOtherOut) {
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(AsNobody::Give({dir.path(), QDir(dir.path()).filePath("NorvikSoftware"), folder()}));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0300), 0);
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root beside nobody";
+    const std::string path = QFile::encodeName(folder()).toStdString();
+    for (const bool rootFirst : {true, false}) {
+        SCOPED_TRACE(rootFirst ? "root first" : "nobody first");
+        InstanceLock root;
+        InstanceLock plain;
+        const auto asPlain = [&plain, &path] {
+            const AsNobody asNobody;
+            EXPECT_TRUE(asNobody.Plain());
+            return plain.Take(path);
+        };
+        if (rootFirst) {
+            ASSERT_EQ(root.Take(path), InstanceLock::Outcome::Held);
+            EXPECT_EQ(asPlain(), InstanceLock::Outcome::Busy);
+        } else {
+            ASSERT_EQ(asPlain(), InstanceLock::Outcome::Held);
+            EXPECT_EQ(root.Take(path), InstanceLock::Outcome::Busy);
+        }
+        root.Release();
+        plain.Release();
+    }
 }
 
 // The runs of earlier versions locked the lock file itself.

@@ -277,7 +277,8 @@ TEST_F(UserMemoryFileTest, CancelledDialogs) {
 TEST_F(UserMemoryFileTest, UnwritableFileIsReported) {
     savePath = path("no/such/folder/x.qx9");
     EXPECT_FALSE(File_Actions::SaveMemory(Groups{}));
-    EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"File Error\nCan't save the 'x.qx9' file"}));
+    EXPECT_EQ(platform.stopMessages,
+              (std::vector<std::string>{"File Error\nCan't save the 'x.qx9' file\rNo such file or directory"}));
 }
 // A file larger than any memory file is refused before it is read whole,
 // however sound its JSON: nothing changes.

@@ -599,7 +599,8 @@ TEST_F(TapeTest, QuitWritesTheFileUnlessItHoldsTheRowsAlready) {
     const Case cases[] = {
         {"unchanged", writers, unchanged, false},
         {"an empty file, cleared", QByteArray(), clear, false},
-        {"no file", std::nullopt, clear, true},
+        {"no file, nothing printed", std::nullopt, clear, false},
+        {"no file, a row printed", std::nullopt, [](TapeContainer& t) { t.PrintKey("a", "b"); }, true},
         {"a new row", writers, [](TapeContainer& t) { t.PrintKey("a", "b"); }, true},
         {"cleared", writers, clear, true},
         {"copied", writers, [](TapeContainer& t) { t.buCopy_MouseDown(); }, false},
@@ -647,7 +648,11 @@ TEST_F(TapeTest, QuitWritesTheFileUnlessItHoldsTheRowsAlready) {
         tape.Event_Close();
         EXPECT_EQ(saves, c.written ? 1 : 0);
         if (!c.written) {
-            EXPECT_EQ(ReadTapeFile(), *c.file);
+            if (c.file) {
+                EXPECT_EQ(ReadTapeFile(), *c.file);
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(TapePath()));
+            }
         }
         TapeContainer next;
         next.Event_Open();
