@@ -86,11 +86,12 @@ namespace {
 // Speech is slow beside typing: a spoken X stands in for the one still
 // waiting, and Escape silences the voice (a mapped Escape still presses its key).
 TEST_F(KeyInputTest, SpaceSpeaksInPlaceOfWhatWaitsAndEscapeStopsTheVoice) {
+    Settings_Vars::bClickSnd = true;
     Calculator::Stk[1] = RegStruct::Real(1.0);
     type(' ');
     type(27);
-    EXPECT_EQ(platform.calls, (std::vector<std::string>{"speak instead:+1.0000", "stop speech", "sound:Error:50",
-                                                        "sound:ClickUp:100", "sound:Error:50"}));
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"speak instead:+1.0000", "sound:ClickUp:100", "stop speech",
+                                                        "sound:Error:50", "sound:ClickUp:100", "sound:Error:50"}));
     Settings_Vars::keyAsciiEquiv[27] = 4;
     platform.calls.clear();
     type(27);
