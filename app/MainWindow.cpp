@@ -125,7 +125,7 @@ MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent) : QMainWindow(pare
         connect(m, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
     const int mb = menuBarHeight();
     setMinimumSize(600, 338 + mb);
-    setMaximumSize(4800, 2700 + mb);
+    setMaximumSize(kMaxSize + QSize(0, mb));
     resize(1200, 675 + mb);
     resized_.setSingleShot(true);
     resized_.setInterval(150);
@@ -181,6 +181,10 @@ void MainWindow::UpdateLayout() {
     const auto p = MainLayout::Compute(Global_Variables::scrScale, Global_Variables::bWinTape, Global_Variables::bWinMem);
     wanted_ = p.window;
     wantedScale_ = Global_Variables::scrScale;
+    // The window's own limit holds a drag; a face laid out beyond it
+    // (Maximum Size on a large screen) widens it, or the window would cut
+    // the face short.
+    setMaximumSize(kMaxSize.expandedTo(p.window) + QSize(0, menuBarHeight()));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(p.window.width(), p.window.height() + menuBarHeight());
     placePanels(p);
@@ -223,7 +227,9 @@ void MainWindow::showEvent(QShowEvent* e) {
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (!opened_) return;
+    // Only the window system's resizes can be the user's drag: those the
+    // program makes itself (as the window's limits bound them) are not.
+    if (!opened_ || !e->spontaneous()) return;
     const QSize content = ContentSize();
     // The size the layout asked for, at its scale: nothing to follow. A
     // drag that comes back to that size is followed all the same.
