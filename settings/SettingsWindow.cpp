@@ -188,7 +188,7 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
                              ppEffSound,  ppEffVol,  ppInsPrgm, ppExecPrgm, ppOnKey,  ppSpoken,
                              buOk,        buDefault};
     for (std::int64_t i = 0; i < KeyEquivContainer::kKeys; ++i) order << kbdEquiv->efT(i);
-    order << ppDspBrght << ppHighLight;
+    order << kbdEquiv->ClrClear() << ppDspBrght << ppHighLight;
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
