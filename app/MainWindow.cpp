@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,6 +28,10 @@ std::optional<std::int64_t> keyCode(const QKeyEvent* e) {
     return static_cast<std::int64_t>(chars.first());
 }
 
+// F10 opens the menu bar, as in other desktop programs; it types no
+// character, so it presses no calculator key either.
+bool IsMenuBarKey(const QKeyEvent* e) { return e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier; }
+
 // The physical key: with shift let go first, the release of "+" reads "="
 // (and of "#" reads "3"), so neither its text nor its key code matches the
 // press. Events without a scan code fall back to the key code.
@@ -49,7 +54,7 @@ KeyField::KeyField(QWidget* parent) : QLineEdit(parent) {
 bool KeyField::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() & kMenuModifiers) {
+        if ((k->modifiers() & kMenuModifiers) || IsMenuBarKey(k)) {
             // A menu shortcut or access key: let the menu bar take it, its
             // items set afresh.
             holdForMenu(k);
@@ -123,6 +128,10 @@ MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent) : QMainWindow(pare
     };
     for (QMenu* m : menuBar_->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
         connect(m, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
+    auto* openMenuBar = new QAction(this);
+    openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(openMenuBar);
+    connect(openMenuBar, &QAction::triggered, this, [this] { OpenMenuBar(); });
     const int mb = menuBarHeight();
     setMinimumSize(600, 338 + mb);
     setMaximumSize(kMaxSize + QSize(0, mb));
@@ -213,6 +222,16 @@ void MainWindow::Event_Open() {
     resize(face.window.width(), face.window.height() + menuBarHeight());
     move(MainLayout::StartPosition(AvailableArea(), size()));
     UpdateLayout();
+}
+
+void MainWindow::OpenMenuBar() {
+    // The first menu shown: while the calculator is off only Format is.
+    for (QAction* m : menuBar_->actions()) {
+        if (m->isVisible() && m->menu()) {
+            menuBar_->setActiveAction(m);
+            return;
+        }
+    }
 }
 
 void MainWindow::Event_EnableMenuItems() { menuBar_->EnableMenuItems(clipboardHasText); }

@@ -75,6 +75,8 @@ public:
 
     void Event_Open();
     void Event_EnableMenuItems();
+    // Opens the first menu of the menu bar (the F10 key).
+    void OpenMenuBar();
 
     // The size of the window's content (below its menu bar).
     QSize ContentSize() const;

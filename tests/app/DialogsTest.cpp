@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 
 #include "app/App.h"
 #include "app/File_Actions.h"
@@ -111,13 +112,25 @@ TEST_F(DialogsTest, AboutTitleAndLinks) {
     EXPECT_EQ(opened[0].scheme(), "mailto");
     EXPECT_EQ(opened[1].toString().toStdString(), Global_Variables::appWebPage);
     EXPECT_TRUE(platform.sounds.empty());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w, &escape);
-    QApplication::processEvents();
-    EXPECT_TRUE(w->isVisible());
     w->buClose->click();
     QApplication::processEvents();
     EXPECT_TRUE(gone.isNull());
     WAbout::openUrl = [](const QUrl&) {};
+}
+
+// It has no title bar: the keyboard must close it as "Close" does.
+TEST_F(DialogsTest, AboutClosesFromTheKeyboard) {
+    const std::vector<std::vector<Qt::Key>> ways = {{Qt::Key_Escape}, {Qt::Key_Return}, {Qt::Key_Tab, Qt::Key_Space}};
+    for (const auto& keys : ways) {
+        QPointer<WAbout> w = WAbout::Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+        for (const Qt::Key k : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : w.data(), k);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull()) << keys.size() << " " << keys.front();
+        if (w) delete w.data();
+    }
 }
 }  // namespace
