@@ -10,6 +10,7 @@
 
 #include "io/KeyInput.h"
 #include "app/MainMenuBar.h"
+#include "face/ScreenFit.h"
 #include "engine/Global_Variables.h"
 
 namespace {
@@ -214,6 +215,13 @@ void MainWindow::Centre() { move(MainLayout::CentredPosition(AvailableArea(), fr
 void MainWindow::Event_Open() {
     double& scale = Global_Variables::scrScale;
     scale = std::max(MainLayout::kMinScale, std::min(MainLayout::kMaxScale, scale));
+    // A scale kept from a larger screen, or taken beyond this one by
+    // Increase Size, opens at the largest face that fits, as Maximum Size
+    // gives it.
+    const QSize frame = ScreenFit::FrameRoom(this);
+    const double fits = MainLayout::FullScale(AvailableArea(), Global_Variables::bWinTape, Global_Variables::bWinMem,
+                                              frame + QSize(0, menuBarHeight()));
+    scale = std::max(MainLayout::kMinScale, std::min(scale, fits));
     const auto face = MainLayout::Compute(scale, false, false);
     // Sized for the face alone first: that is no drag by the user, which
     // would take a scale from it (and, with panels shown, a smaller one).
@@ -222,6 +230,9 @@ void MainWindow::Event_Open() {
     resize(face.window.width(), face.window.height() + menuBarHeight());
     move(MainLayout::StartPosition(AvailableArea(), size()));
     UpdateLayout();
+    // Centred for the face alone, the window extends right and down for
+    // its panels: where that leaves the screen, it moves back inside.
+    move(ScreenFit::KeptInside(AvailableArea(), QRect(pos(), size() + frame)));
 }
 
 void MainWindow::OpenMenuBar() {

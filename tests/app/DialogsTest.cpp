@@ -4,12 +4,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
 #include "app/App.h"
 #include "app/File_Actions.h"
+#include "app/QtPlatform.h"
 #include "app/WAbout.h"
 #include "app/WFileData.h"
 #include "engine/Settings_Vars.h"
@@ -116,6 +118,29 @@ TEST_F(DialogsTest, AboutTitleAndLinks) {
     QApplication::processEvents();
     EXPECT_TRUE(gone.isNull());
     WAbout::openUrl = [](const QUrl&) {};
+}
+
+// A second start's box has no window of ours to open in front of: it stays
+// on top of the other programs' windows, where the user sees it, until it
+// is answered; in front of our own window it needs no such thing.
+TEST_F(DialogsTest, AMessageWithNoWindowOfOursInFrontStaysOnTop) {
+    std::vector<std::pair<QString, bool>> shown;
+    QtPlatform::runBox = [&](QMessageBox& box) {
+        shown.emplace_back(box.text(), box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    };
+    QtPlatform qt;
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    qt.ShowMessage(App::kAlreadyRunning);
+    qt.ShowStopMessage("Error");
+    QWidget front;
+    front.show();
+    front.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+    qt.ShowMessage("Key not allowed ");
+    QtPlatform::runBox = [](QMessageBox& box) { box.exec(); };
+    const std::vector<std::pair<QString, bool>> expected = {
+        {App::kAlreadyRunning, true}, {"Error", true}, {"Key not allowed ", false}};
+    EXPECT_EQ(shown, expected);
 }
 
 // It has no title bar: the keyboard must close it as "Close" does.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "face/ScreenFit.h"
 #include "settings/KeyEquivContainer.h"
 #include "settings/SettingsWindow.h"
 #include "tests/settings/SettingsFixture.h"
@@ -505,6 +507,33 @@ TEST_F(SettingsWindowTest, ShowingKeepsOneDialogAndClosingDestroysIt) {
     second->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SettingsWindow::Instance(), nullptr);
+}
+
+// On a screen too small for it (1920 x 1080 at a scale factor of 2, less a
+// panel) the dialog keeps inside the free area and its content scrolls, so
+// that every control, Defaults and Close among them, can be reached; on a
+// large screen it keeps its design size, centred.
+TEST_F(SettingsWindowTest, TheDialogFitsTheScreen) {
+    Open();
+    const QRect small(0, 27, 960, 513);
+    dialog->FitTo(small);
+    dialog->show();
+    QApplication::processEvents();
+    const QRect frame(dialog->pos(), dialog->size() + ScreenFit::FrameRoom(dialog.get()));
+    EXPECT_TRUE(small.contains(frame)) << frame.y() << " " << frame.height();
+    auto* scroll = dialog->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog->buOk, dialog->buDefault, dialog->ppHighLight}) {
+        scroll->ensureWidgetVisible(w);
+        const QRect shown(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << w->objectName().toStdString();
+    }
+    const QRect large(0, 0, 1920, 1080);
+    dialog->FitTo(large);
+    EXPECT_EQ(dialog->size(), QSize(640, 690));
+    const QRect centred(dialog->pos(), dialog->size() + ScreenFit::FrameRoom(dialog.get()));
+    EXPECT_LE(std::abs(centred.center().x() - large.center().x()), 1);
+    EXPECT_LE(std::abs(centred.center().y() - large.center().y()), 1);
 }
 
 TEST_F(SettingsWindowTest, TypingInTheEditorChangesTheMapAtOnce) {
