@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <string>
@@ -201,7 +203,12 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void SettingsWindow::FitTo(const QRect& available) {
-    const QSize fitted = kDesignSize.boundedTo(available.size() - ScreenFit::FrameRoom(this));
+    const QSize room = available.size() - ScreenFit::FrameRoom(this);
+    QSize fitted = kDesignSize.boundedTo(room);
+    // Too low, the page scrolls up and down: its scroll bar widens the
+    // dialog where the screen leaves the room, so that it needs no second.
+    if (fitted.height() < kDesignSize.height())
+        fitted.setWidth(std::min(room.width(), kDesignSize.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     if (fitted != kDesignSize && !scroll_) {
         scroll_ = new QScrollArea(this);
         scroll_->setObjectName("SettingsScroll");

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -523,6 +524,7 @@ TEST_F(SettingsWindowTest, TheDialogFitsTheScreen) {
     EXPECT_TRUE(small.contains(frame)) << frame.y() << " " << frame.height();
     auto* scroll = dialog->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());  // the page's width fits beside its scroll bar
     for (QWidget* w : std::initializer_list<QWidget*>{dialog->buOk, dialog->buDefault, dialog->ppHighLight}) {
         scroll->ensureWidgetVisible(w);
         const QRect shown(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
