@@ -11,7 +11,10 @@ std::function<void(std::int64_t)> decimals = [](std::int64_t) {};
 }  // namespace MenuActions
 
 namespace {
-std::int64_t captionNumber(const QAction* a) { return ProgramSupport::TextInt(a->text().toStdString()); }
+// The caption as shown, without the mark of its access key.
+std::int64_t captionNumber(const QAction* a) {
+    return ProgramSupport::TextInt(QString(a->text()).remove(QLatin1Char('&')).toStdString());
+}
 }  // namespace
 
 menuDigits::menuDigits(const QString& caption, QObject* parent) : QAction(caption, parent) {
@@ -62,12 +65,12 @@ void MainMenuBar::addSeparator(QMenu* menu, const QString& name) { menu->addSepa
 
 void MainMenuBar::Untitled0() {
     QMenu* m = addNamedMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
-    addItem(m, QStringLiteral("mFileAbout"), QStringLiteral("About..."))->setMenuRole(QAction::AboutRole);
+    addItem(m, QStringLiteral("mFileAbout"), QStringLiteral("&About..."))->setMenuRole(QAction::AboutRole);
     addSeparator(m, QStringLiteral("mFileSep3"));
-    addItem(m, QStringLiteral("mFileLoad"), QStringLiteral("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(m, QStringLiteral("mFileSave"), QStringLiteral("Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(m, QStringLiteral("mFileLoad"), QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(m, QStringLiteral("mFileSave"), QStringLiteral("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     addSeparator(m, QStringLiteral("UntitledSeparator"));
-    addItem(m, QStringLiteral("mFileSettings"), QStringLiteral("Settings..."))->setMenuRole(QAction::PreferencesRole);
+    addItem(m, QStringLiteral("mFileSettings"), QStringLiteral("Se&ttings..."))->setMenuRole(QAction::PreferencesRole);
     addSeparator(m, QStringLiteral("mFileSep4"));
     addItem(m, QStringLiteral("mFileQuit"), QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q))
         ->setMenuRole(QAction::QuitRole);
@@ -80,44 +83,47 @@ void MainMenuBar::Untitled1() {
     addItem(m, QStringLiteral("mEditCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     addItem(m, QStringLiteral("mEditPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     addSeparator(m, QStringLiteral("mEditSep2"));
-    addItem(m, QStringLiteral("mEditReset"), QStringLiteral("Reset Calculator"));
+    addItem(m, QStringLiteral("mEditReset"), QStringLiteral("&Reset Calculator"));
 }
 
 void MainMenuBar::Untitled2() {
     QMenu* m = addNamedMenu(QStringLiteral("MenuView"), QStringLiteral("&View"));
-    addItem(m, QStringLiteral("mViewTape"), QStringLiteral("Paper Tape"), QKeySequence(Qt::CTRL | Qt::Key_T))
+    addItem(m, QStringLiteral("mViewTape"), QStringLiteral("&Paper Tape"), QKeySequence(Qt::CTRL | Qt::Key_T))
         ->setCheckable(true);
     addSeparator(m, QStringLiteral("mViewSep1"));
-    addItem(m, QStringLiteral("mViewMem"), QStringLiteral("Memory Content"), QKeySequence(Qt::CTRL | Qt::Key_M))
+    addItem(m, QStringLiteral("mViewMem"), QStringLiteral("&Memory Content"), QKeySequence(Qt::CTRL | Qt::Key_M))
         ->setCheckable(true);
     addSeparator(m, QStringLiteral("mViewSep2"));
-    addItem(m, QStringLiteral("mViewSmall"), QStringLiteral("Minimum Size"), QKeySequence(Qt::CTRL | Qt::Key_1))
+    addItem(m, QStringLiteral("mViewSmall"), QStringLiteral("Mi&nimum Size"), QKeySequence(Qt::CTRL | Qt::Key_1))
         ->setCheckable(true);
-    addItem(m, QStringLiteral("mViewMedium"), QStringLiteral("Medium Size"), QKeySequence(Qt::CTRL | Qt::Key_2))
+    addItem(m, QStringLiteral("mViewMedium"), QStringLiteral("M&edium Size"), QKeySequence(Qt::CTRL | Qt::Key_2))
         ->setCheckable(true);
-    addItem(m, QStringLiteral("mViewLarge"), QStringLiteral("Large Size"), QKeySequence(Qt::CTRL | Qt::Key_3))
+    addItem(m, QStringLiteral("mViewLarge"), QStringLiteral("&Large Size"), QKeySequence(Qt::CTRL | Qt::Key_3))
         ->setCheckable(true);
-    addItem(m, QStringLiteral("mViewFull"), QStringLiteral("Maximum Size"));
+    addItem(m, QStringLiteral("mViewFull"), QStringLiteral("Ma&ximum Size"));
     addSeparator(m, QStringLiteral("mViewSep3"));
-    addItem(m, QStringLiteral("mViewPlus5"), QStringLiteral("Increase Size"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    addItem(m, QStringLiteral("mViewMinus5"), QStringLiteral("Decrease Size"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    addItem(m, QStringLiteral("mViewPlus5"), QStringLiteral("&Increase Size"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    addItem(m, QStringLiteral("mViewMinus5"), QStringLiteral("&Decrease Size"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
 }
 
 void MainMenuBar::Untitled3() {
-    QMenu* m = addNamedMenu(QStringLiteral("MenuFormat"), QStringLiteral("&Format"));
+    QMenu* m = addNamedMenu(QStringLiteral("MenuFormat"), QStringLiteral("F&ormat"));
     for (const char* f : {"Fix", "SCI", "ENG", "All"}) {
-        const QString caption = QString::fromLatin1(f).toUpper();
+        const QString caption = QLatin1Char('&') + QString::fromLatin1(f).toUpper();
         addItem(m, QStringLiteral("mFormat") + QLatin1String(f), caption)->setCheckable(true);
     }
     addSeparator(m, QStringLiteral("UntitledSeparator0"));
-    QMenu* dig = m->addMenu(QStringLiteral("Nº of Digits"));
+    QMenu* dig = m->addMenu(QStringLiteral("Nº of &Digits"));
     dig->setObjectName(QStringLiteral("mFormatDigits"));
     dig->menuAction()->setObjectName(QStringLiteral("mFormatDigits"));
-    QMenu* dec = m->addMenu(QStringLiteral("Nº of Decimals"));
+    QMenu* dec = m->addMenu(QStringLiteral("Nº of De&cimals"));
     dec->setObjectName(QStringLiteral("mFormatDecimals"));
     dec->menuAction()->setObjectName(QStringLiteral("mFormatDecimals"));
-    for (int n = 10; n <= 16; ++n) dig->addAction(new menuDigits(QString::number(n), dig));
-    for (int n = 0; n <= 15; ++n) dec->addAction(new menuDecimals(QString::number(n), dec));
+    // Each item's access key is its last digit; the decimals 10 to 15 have
+    // none left of their own.
+    for (int n = 10; n <= 16; ++n) dig->addAction(new menuDigits(QString::number(n).insert(1, QLatin1Char('&')), dig));
+    for (int n = 0; n <= 15; ++n)
+        dec->addAction(new menuDecimals(n < 10 ? QLatin1Char('&') + QString::number(n) : QString::number(n), dec));
 }
 
 QAction* MainMenuBar::item(const QString& name) const { return findChild<QAction*>(name); }

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 
 #include "io/KeyInput.h"
 #include "app/MainMenuBar.h"
+#include "face/ScreenFit.h"
 #include "engine/Global_Variables.h"
 
 namespace {
@@ -26,6 +28,10 @@ std::optional<std::int64_t> keyCode(const QKeyEvent* e) {
     if (chars.isEmpty()) return std::nullopt;
     return static_cast<std::int64_t>(chars.first());
 }
+
+// F10 opens the menu bar, as in other desktop programs; it types no
+// character, so it presses no calculator key either.
+bool IsMenuBarKey(const QKeyEvent* e) { return e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier; }
 
 // The physical key: with shift let go first, the release of "+" reads "="
 // (and of "#" reads "3"), so neither its text nor its key code matches the
@@ -49,7 +55,7 @@ KeyField::KeyField(QWidget* parent) : QLineEdit(parent) {
 bool KeyField::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() & kMenuModifiers) {
+        if ((k->modifiers() & kMenuModifiers) || IsMenuBarKey(k)) {
             // A menu shortcut or access key: let the menu bar take it, its
             // items set afresh.
             holdForMenu(k);
@@ -123,9 +129,13 @@ MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent) : QMainWindow(pare
     };
     for (QMenu* m : menuBar_->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
         connect(m, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
+    auto* openMenuBar = new QAction(this);
+    openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(openMenuBar);
+    connect(openMenuBar, &QAction::triggered, this, [this] { OpenMenuBar(); });
     const int mb = menuBarHeight();
     setMinimumSize(600, 338 + mb);
-    setMaximumSize(4800, 2700 + mb);
+    setMaximumSize(kMaxSize + QSize(0, mb));
     resize(1200, 675 + mb);
     resized_.setSingleShot(true);
     resized_.setInterval(150);
@@ -181,6 +191,10 @@ void MainWindow::UpdateLayout() {
     const auto p = MainLayout::Compute(Global_Variables::scrScale, Global_Variables::bWinTape, Global_Variables::bWinMem);
     wanted_ = p.window;
     wantedScale_ = Global_Variables::scrScale;
+    // The window's own limit holds a drag; a face laid out beyond it
+    // (Maximum Size on a large screen) widens it, or the window would cut
+    // the face short.
+    setMaximumSize(kMaxSize.expandedTo(p.window) + QSize(0, menuBarHeight()));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(p.window.width(), p.window.height() + menuBarHeight());
     placePanels(p);
@@ -201,6 +215,13 @@ void MainWindow::Centre() { move(MainLayout::CentredPosition(AvailableArea(), fr
 void MainWindow::Event_Open() {
     double& scale = Global_Variables::scrScale;
     scale = std::max(MainLayout::kMinScale, std::min(MainLayout::kMaxScale, scale));
+    // A scale kept from a larger screen, or taken beyond this one by
+    // Increase Size, opens at the largest face that fits, as Maximum Size
+    // gives it.
+    const QSize frame = ScreenFit::FrameRoom(this);
+    const double fits = MainLayout::FullScale(AvailableArea(), Global_Variables::bWinTape, Global_Variables::bWinMem,
+                                              frame + QSize(0, menuBarHeight()));
+    scale = std::max(MainLayout::kMinScale, std::min(scale, fits));
     const auto face = MainLayout::Compute(scale, false, false);
     // Sized for the face alone first: that is no drag by the user, which
     // would take a scale from it (and, with panels shown, a smaller one).
@@ -209,6 +230,19 @@ void MainWindow::Event_Open() {
     resize(face.window.width(), face.window.height() + menuBarHeight());
     move(MainLayout::StartPosition(AvailableArea(), size()));
     UpdateLayout();
+    // Centred for the face alone, the window extends right and down for
+    // its panels: where that leaves the screen, it moves back inside.
+    move(ScreenFit::KeptInside(AvailableArea(), QRect(pos(), size() + frame)));
+}
+
+void MainWindow::OpenMenuBar() {
+    // The first menu shown: while the calculator is off only Format is.
+    for (QAction* m : menuBar_->actions()) {
+        if (m->isVisible() && m->menu()) {
+            menuBar_->setActiveAction(m);
+            return;
+        }
+    }
 }
 
 void MainWindow::Event_EnableMenuItems() { menuBar_->EnableMenuItems(clipboardHasText); }
@@ -223,7 +257,9 @@ void MainWindow::showEvent(QShowEvent* e) {
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (!opened_) return;
+    // Only the window system's resizes can be the user's drag: those the
+    // program makes itself (as the window's limits bound them) are not.
+    if (!opened_ || !e->spontaneous()) return;
     const QSize content = ContentSize();
     // The size the layout asked for, at its scale: nothing to follow. A
     // drag that comes back to that size is followed all the same.

@@ -75,9 +75,13 @@ public:
 
     void Event_Open();
     void Event_EnableMenuItems();
+    // Opens the first menu of the menu bar (the F10 key).
+    void OpenMenuBar();
 
     // The size of the window's content (below its menu bar).
     QSize ContentSize() const;
+    // Whether a drag has left the window waiting to snap to the face.
+    bool SnapPending() const { return resized_.isActive(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -86,6 +90,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The largest content a drag may make (the face stays at most 1.0).
+    static constexpr QSize kMaxSize{4800, 2700};
+
     void placePanels(const MainLayout::Placement& p);
     void Event_Resizing(const QSize& content);
     void Event_Resized();

@@ -1,5 +1,6 @@
 #include "app/QtPlatform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QMessageBox>
@@ -52,7 +53,7 @@ void QtPlatform::ShowStopMessage(const std::string& text) {
     }
     QMessageBox box(QMessageBox::Critical, QString(), BoxText(text), QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));  // not the toolkit's "OK"
-    box.exec();
+    Run(box);
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
@@ -61,7 +62,17 @@ void QtPlatform::ShowMessage(const std::string& text) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QString(), BoxText(text), QMessageBox::Ok);
-    box.exec();
+    Run(box);
+}
+
+std::function<void(QMessageBox&)> QtPlatform::runBox = [](QMessageBox& box) { box.exec(); };
+
+void QtPlatform::Run(QMessageBox& box) {
+    // With no window of ours in front (a second start, whose only window
+    // this is), the window manager may open the box behind the window the
+    // user works in, where it waits unseen: it stays on top instead.
+    if (!QApplication::activeWindow()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    runBox(box);
 }
 
 void QtPlatform::YieldEvents(int milliseconds) {

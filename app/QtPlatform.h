@@ -9,6 +9,8 @@
 #include "app/SoundOutput.h"
 #include "engine/Platform.h"
 
+class QMessageBox;
+
 class QtPlatform : public QObject, public PlatformInterface {
     Q_OBJECT
 public:
@@ -25,6 +27,11 @@ public:
 
     // Texts of the core use code 13 for a line break; a message box wants 10.
     static QString BoxText(const std::string& text);
+
+    // Runs a message box, modal, where the user sees it; tests look at the
+    // box instead of running it.
+    static void Run(QMessageBox& box);
+    static std::function<void(QMessageBox&)> runBox;
 
     // From the quit on, stop messages are no longer shown: the error of a
     // run or search that the quit ended has nobody to read it, and a box

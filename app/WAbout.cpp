@@ -66,7 +66,9 @@ WAbout::WAbout(QWidget* parent) : QDialog(parent) {
     buClose = new QPushButton(QStringLiteral("Close"), this);
     buClose->setObjectName(QStringLiteral("buClose"));
     buClose->setGeometry(350, 275, 80, 25);
-    buClose->setFocusPolicy(Qt::NoFocus);
+    // The window has no title bar: its one button must answer the keyboard
+    // (Tab to it and Space, or Return as the default button).
+    buClose->setDefault(true);
     QFont bf = buClose->font();
     bf.setPixelSize(14);
     buClose->setFont(bf);
@@ -80,8 +82,10 @@ void WAbout::Event_Open() {
 }
 
 void WAbout::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        // Closed as "Close" closes it, so that the instance goes.
         e->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -41,7 +41,7 @@ public:
     void Event_Open();
 
 protected:
-    // Escape does not dismiss it: "Close" is the only way out.
+    // Escape closes it, as Return does through "Close".
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

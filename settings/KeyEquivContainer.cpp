@@ -77,7 +77,11 @@ bool IsModifierKey(int key) {
 }
 
 // One member of the field set efT: every key press and mouse event goes to
-// the editor's handlers with the field's index.
+// the editor's handlers with the field's index. A field takes a key only
+// once the user has chosen it (a click, or Return or Space while it has the
+// focus): until then Tab moves on and Escape closes the dialog, as in any
+// other control, and once chosen the next key is assigned, whatever it is,
+// so that Tab and Escape stay assignable too.
 class KeyField : public QLineEdit {
 public:
     KeyField(KeyEquivContainer* owner, std::int64_t index, QWidget* parent)
@@ -85,8 +89,8 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        // Tab is a key to assign here, not a move to the next control.
-        if (e->type() == QEvent::KeyPress) {
+        // Once chosen, Tab is a key to assign, not a move to the next control.
+        if (e->type() == QEvent::KeyPress && chosen_) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
                 keyPressEvent(k);
@@ -96,8 +100,20 @@ protected:
         return QLineEdit::event(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
+        if (!chosen_) {
+            const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+                e->accept();
+                owner_->efT_MouseDown(index_, 0, 0);
+                chosen_ = true;
+                return;
+            }
+            e->ignore();  // Escape reaches the dialog; nothing is typed
+            return;
+        }
         e->accept();
         if (IsModifierKey(e->key())) return;  // a modifier alone types nothing yet
+        chosen_ = false;  // one key for each choice
         // The main window hands chords with these to its menu bar, so no
         // chord ever presses a calculator key: it types nothing there.
         if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -107,6 +123,10 @@ protected:
         owner_->efT_KeyDown(index_, TextOfKey(e));
     }
     void keyReleaseEvent(QKeyEvent* e) override { e->accept(); }
+    void focusOutEvent(QFocusEvent* e) override {
+        chosen_ = false;
+        QLineEdit::focusOutEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         // A middle click would paste the selection: nothing typed or pasted
         // ever enters a field.
@@ -123,6 +143,7 @@ protected:
         QLineEdit::mousePressEvent(e);
         const QPoint p = e->position().toPoint();
         owner_->efT_MouseDown(index_, p.x(), p.y());
+        chosen_ = true;
     }
     void enterEvent(QEnterEvent* e) override {
         QLineEdit::enterEvent(e);
@@ -136,6 +157,7 @@ protected:
 private:
     KeyEquivContainer* owner_;
     std::int64_t index_;
+    bool chosen_ = false;
 };
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <string>
@@ -18,6 +21,7 @@
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "face/FaceColours.h"
+#include "face/ScreenFit.h"
 #include "settings/KeyEquivContainer.h"
 #include "settings/SettingsHost.h"
 
@@ -110,7 +114,13 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Calculator Settings");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(640, 690);
+    setFixedSize(kDesignSize);
+    // The controls lie on a page of the design size, which scrolls in a
+    // dialog that a small screen makes smaller (FitTo).
+    page_ = new QWidget(this);
+    page_->setObjectName("SettingsPage");
+    page_->setFixedSize(kDesignSize);
+    QWidget* page = page_;
 
     // Each pop-up gets its items and its built-with item before its handler
     // is attached, so building runs no handler.
@@ -118,7 +128,7 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
         connect(pop, &QComboBox::currentIndexChanged, this, [this, handler](int) { (this->*handler)(); });
     };
 
-    gKeyboard = MakeGroup(this, "gKeyboard", "Keyboard Shortcuts", 10, 310, 620, 330);
+    gKeyboard = MakeGroup(page, "gKeyboard", "Keyboard Shortcuts", 10, 310, 620, 330);
     kbdEquiv = new KeyEquivContainer(gKeyboard);
     kbdEquiv->setObjectName("kbdEquiv");
     kbdEquiv->setGeometry(20 - 10, 340 - 310, 600, 280);
@@ -127,7 +137,7 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
     kbdEquiv->setPalette(grey);
     kbdEquiv->setAutoFillBackground(true);
 
-    gNumbers = MakeGroup(this, "gNumbers", "Numbers", 20, 5, 290, 130);
+    gNumbers = MakeGroup(page, "gNumbers", "Numbers", 20, 5, 290, 130);
     ppNumFormat = MakeRow(gNumbers, 30, "lblNumFormat", "Number Format", 30, 150, "ppNumFormat", 190, 80,
                           {"FIX", "SCI", "ENG", "ALL"}, "FIX", "Select the display number format");
     attach(ppNumFormat, &SettingsWindow::ppNumFormat_Change);
@@ -141,7 +151,7 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
                         NumberItems(10, 16), "10", "Select the number of digits to show in the display");
     attach(ppNdigits, &SettingsWindow::ppNdigits_Change);
 
-    gSounds = MakeGroup(this, "gSounds", "Sounds", 330, 5, 290, 130);
+    gSounds = MakeGroup(page, "gSounds", "Sounds", 330, 5, 290, 130);
     ppClkSound = MakeRow(gSounds, 30, "lblClkSound", "Click Sound", 340, 150, "ppClkSound", 500, 80,
                          {"ON", "OFF"}, "ON", "Enable Key click feedback sound");
     attach(ppClkSound, &SettingsWindow::ppClkSound_Change);
@@ -156,7 +166,7 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
                        NumberItems(0, 10), "10", "Set other sound effects volume");
     attach(ppEffVol, &SettingsWindow::ppEffVol_Change);
 
-    gBehavior = MakeGroup(this, "gBehavior", "Behavior", 20, 210, 600, 80);
+    gBehavior = MakeGroup(page, "gBehavior", "Behavior", 20, 210, 600, 80);
     ppInsPrgm = MakeRow(gBehavior, 235, "lblInsPrgm", "Insert Program Line", 30, 130, "ppInsPrgm", 160, 110,
                         {"Insert", "Replace"}, "Insert", "Behavior for entering new key codes In PRGM mode.");
     attach(ppInsPrgm, &SettingsWindow::ppInsPrgm_Change);
@@ -170,13 +180,13 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
                        {"ON", "OFF"}, "ON", "Enable key function spoken feedback");
     attach(ppSpoken, &SettingsWindow::ppSpoken_Change);
 
-    buOk = MakeButton(this, "buOk", "Close", 470, "Close the settings window");
+    buOk = MakeButton(page, "buOk", "Close", 470, "Close the settings window");
     buOk->setDefault(true);
     connect(buOk, &QPushButton::clicked, this, [this] { buOk_Action(); });
-    buDefault = MakeButton(this, "buDefault", "Defaults", 90, "Set default factory settings");
+    buDefault = MakeButton(page, "buDefault", "Defaults", 90, "Set default factory settings");
     connect(buDefault, &QPushButton::clicked, this, [this] { buDefault_Action(); });
 
-    gInterface = MakeGroup(this, "gInterface", "Interface", 20, 145, 600, 55);
+    gInterface = MakeGroup(page, "gInterface", "Interface", 20, 145, 600, 55);
     ppDspBrght = MakeRow(gInterface, 170, "lblDspBrght", "Display Brightness", 30, 150, "ppDspBrght", 190, 80,
                          NumberItems(1, 9), "9", "Set the display brightness");
     attach(ppDspBrght, &SettingsWindow::ppDspBrght_Change);
@@ -188,8 +198,28 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
                              ppEffSound,  ppEffVol,  ppInsPrgm, ppExecPrgm, ppOnKey,  ppSpoken,
                              buOk,        buDefault};
     for (std::int64_t i = 0; i < KeyEquivContainer::kKeys; ++i) order << kbdEquiv->efT(i);
-    order << ppDspBrght << ppHighLight;
+    order << kbdEquiv->ClrClear() << ppDspBrght << ppHighLight;
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void SettingsWindow::FitTo(const QRect& available) {
+    const QSize room = available.size() - ScreenFit::FrameRoom(this);
+    QSize fitted = kDesignSize.boundedTo(room);
+    // Too low, the page scrolls up and down: its scroll bar widens the
+    // dialog where the screen leaves the room, so that it needs no second.
+    if (fitted.height() < kDesignSize.height())
+        fitted.setWidth(std::min(room.width(), kDesignSize.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    if (fitted != kDesignSize && !scroll_) {
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName("SettingsScroll");
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidget(page_);
+        scroll_->show();
+    }
+    setFixedSize(fitted);
+    if (scroll_) scroll_->resize(fitted);
+    const QRect frame(QPoint(0, 0), fitted + ScreenFit::FrameRoom(this));
+    move(ScreenFit::KeptInside(available, frame.translated(available.center() - frame.center())));
 }
 
 SettingsWindow* SettingsWindow::ShowDialog() {
@@ -197,8 +227,7 @@ SettingsWindow* SettingsWindow::ShowDialog() {
         auto* w = new SettingsWindow;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->Open();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            w->move(screen->geometry().center() - w->rect().center());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) w->FitTo(screen->availableGeometry());
         shown = w;
     }
     shown->show();

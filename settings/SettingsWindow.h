@@ -9,6 +9,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class KeyEquivContainer;
 
 class SettingsWindow : public QDialog {
@@ -23,6 +24,10 @@ public:
     static SettingsWindow* ShowDialog();
     // The dialog now shown, or nullptr.
     static SettingsWindow* Instance();
+
+    // Sizes the dialog to the available area of a screen, at most its
+    // design size (its content then scrolls), and centres it there.
+    void FitTo(const QRect& available);
 
     // The open handlers, the editor's first (it builds the label table the
     // dialog's UpdItems relies on). Run once, before the dialog shows.
@@ -73,4 +78,9 @@ public:
 
     QPushButton* buOk = nullptr;
     QPushButton* buDefault = nullptr;
+
+private:
+    static constexpr QSize kDesignSize{640, 690};
+    QWidget* page_ = nullptr;
+    QScrollArea* scroll_ = nullptr;  // only where the page does not fit
 };

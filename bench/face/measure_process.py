@@ -16,9 +16,12 @@
           label that shows the typed keys (qx9facebench --bare-label) and,
           when it is installed, the peer free42dec; interleaved runs;
   typed   typed key (1, then + after Return) to changed display pixels,
-          the calculator and free42dec on the screen together, interleaved.
+          the calculator and free42dec on the screen together, interleaved;
+  fullsize  View > Maximum Size on a screen larger than the face's design
+          size: the window's size just after and once a snap would have
+          come, against QX9_BASELINE's builds, interleaved.
 
-Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit|presses|typed]...
+Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit|presses|typed|fullsize]...
 (set QX9_BARE_WINDOW to another build's qx9facebench to measure an older
 calculator against the same bare window and label, and QX9_BASELINE to
 other builds' norvik-qx9 (separated by :) to type into them in the same
@@ -62,6 +65,8 @@ X11.XGetImage.restype = ctypes.POINTER(XImage)
 X11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
 X11.XFree.argtypes = [ctypes.c_void_p]
+X11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+X11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
 X11.XFlush.argtypes = [ctypes.c_void_p]
 X11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
@@ -425,6 +430,46 @@ def measure_typed(build, trials=36):
         stop(calc)
 
 
+def window_size(pid):
+    """The width and height of the largest visible window of the process."""
+    _, _, w, h = window_of(pid)
+    return w, h
+
+
+def measure_fullsize(build, runs=5):
+    """View > Maximum Size chosen from the keyboard (Alt+V, five steps down,
+    Return): the window's size 50 ms after and 600 ms after (the snap that
+    follows a resize comes after 150 ms), the calculator and QX9_BASELINE's
+    builds interleaved. Meant for a screen larger than the face's design
+    size (Xvfb -screen 0 4800x2940x24)."""
+    screen = (X11.XDisplayWidth(DPY, 0), X11.XDisplayHeight(DPY, 0))
+    progs = [("calculator", [os.path.join(build, "norvik-qx9")])]
+    for i, other in enumerate(filter(None, os.environ.get("QX9_BASELINE", "").split(":"))):
+        progs.append((f"baseline {i + 1}", [other]))
+    sizes = {name: [] for name, _ in progs}
+    for _ in range(runs):
+        for name, argv in progs:
+            proc = start(argv)
+            try:
+                window_of(proc.pid)
+                time.sleep(1.5)
+                subprocess.run(["xdotool", "key", "--delay", "60", "alt+v", "Down", "Down", "Down", "Down",
+                                "Down", "Return"], check=True)
+                time.sleep(0.05)
+                soon = window_size(proc.pid)
+                time.sleep(0.55)
+                sizes[name].append((soon, window_size(proc.pid)))
+            finally:
+                proc.terminate()
+                proc.wait()
+    for name, values in sizes.items():
+        later = [v[1] for v in values]
+        print(f"fullsize {name} on {screen[0]} x {screen[1]}: after 50 ms "
+              f"{' '.join(f'{w}x{h}' for (w, h), _ in values)}; after 600 ms "
+              f"{' '.join(f'{w}x{h}' for w, h in later)} (median width {statistics.median(w for w, _ in later):.0f}, "
+              f"{runs} runs)")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -432,7 +477,8 @@ def main():
     what = sys.argv[2:] or ["idle", "rss", "frame", "keys", "quit"]
     for w in what:
         {"idle": measure_idle, "rss": measure_rss, "frame": measure_frame, "keys": measure_keys,
-         "quit": measure_quit, "presses": measure_presses, "typed": measure_typed}[w](build)
+         "quit": measure_quit, "presses": measure_presses, "typed": measure_typed,
+         "fullsize": measure_fullsize}[w](build)
 
 
 if __name__ == "__main__":

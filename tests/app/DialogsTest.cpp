@@ -4,11 +4,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 
 #include "app/App.h"
 #include "app/File_Actions.h"
+#include "app/QtPlatform.h"
 #include "app/WAbout.h"
 #include "app/WFileData.h"
 #include "engine/Settings_Vars.h"
@@ -111,13 +114,48 @@ TEST_F(DialogsTest, AboutTitleAndLinks) {
     EXPECT_EQ(opened[0].scheme(), "mailto");
     EXPECT_EQ(opened[1].toString().toStdString(), Global_Variables::appWebPage);
     EXPECT_TRUE(platform.sounds.empty());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w, &escape);
-    QApplication::processEvents();
-    EXPECT_TRUE(w->isVisible());
     w->buClose->click();
     QApplication::processEvents();
     EXPECT_TRUE(gone.isNull());
     WAbout::openUrl = [](const QUrl&) {};
+}
+
+// A second start's box has no window of ours to open in front of: it stays
+// on top of the other programs' windows, where the user sees it, until it
+// is answered; in front of our own window it needs no such thing.
+TEST_F(DialogsTest, AMessageWithNoWindowOfOursInFrontStaysOnTop) {
+    std::vector<std::pair<QString, bool>> shown;
+    QtPlatform::runBox = [&](QMessageBox& box) {
+        shown.emplace_back(box.text(), box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    };
+    QtPlatform qt;
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    qt.ShowMessage(App::kAlreadyRunning);
+    qt.ShowStopMessage("Error");
+    QWidget front;
+    front.show();
+    front.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+    qt.ShowMessage("Key not allowed ");
+    QtPlatform::runBox = [](QMessageBox& box) { box.exec(); };
+    const std::vector<std::pair<QString, bool>> expected = {
+        {App::kAlreadyRunning, true}, {"Error", true}, {"Key not allowed ", false}};
+    EXPECT_EQ(shown, expected);
+}
+
+// It has no title bar: the keyboard must close it as "Close" does.
+TEST_F(DialogsTest, AboutClosesFromTheKeyboard) {
+    const std::vector<std::vector<Qt::Key>> ways = {{Qt::Key_Escape}, {Qt::Key_Return}, {Qt::Key_Tab, Qt::Key_Space}};
+    for (const auto& keys : ways) {
+        QPointer<WAbout> w = WAbout::Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+        for (const Qt::Key k : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : w.data(), k);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull()) << keys.size() << " " << keys.front();
+        if (w) delete w.data();
+    }
 }
 }  // namespace

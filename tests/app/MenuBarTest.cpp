@@ -1,4 +1,5 @@
 #include <QMenu>
+#include <algorithm>
 
 #include "app/MainMenuBar.h"
 #include "engine/Settings_Vars.h"
@@ -11,8 +12,16 @@ protected:
     bool checked(const char* name) { return bar.item(QLatin1String(name))->isChecked(); }
     QStringList captions(const char* menu) {
         QStringList out;
-        for (QAction* a : bar.menu(QLatin1String(menu))->actions()) out << (a->isSeparator() ? "-" : a->text());
+        for (QAction* a : bar.menu(QLatin1String(menu))->actions()) out << (a->isSeparator() ? "-" : Shown(a));
         return out;
+    }
+    // The caption as the menu shows it, without the mark of its access key.
+    static QString Shown(const QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); }
+    // The access key of the caption, or nothing.
+    static QChar AccessKey(const QAction* a) {
+        const QString t = a->text();
+        const qsizetype i = t.indexOf(QLatin1Char('&'));
+        return i < 0 || i + 1 >= t.size() ? QChar() : t.at(i + 1).toLower();
     }
     void pass(bool clipboard = true) {
         asked = 0;
@@ -27,10 +36,10 @@ protected:
 
 TEST_F(MenuBarTest, MenusAndItemsInOrder) {
     QStringList menus;
-    for (QAction* a : bar.actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Format"}));
-    EXPECT_EQ(captions("MenuFile"), (QStringList{"About...", "-", "Open...", "Save...", "-", "Settings...", "-", "&Quit"}));
-    EXPECT_EQ(captions("MenuEdit"), (QStringList{"&Undo", "-", "&Copy", "&Paste", "-", "Reset Calculator"}));
+    for (QAction* a : bar.actions()) menus << Shown(a);
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Format"}));
+    EXPECT_EQ(captions("MenuFile"), (QStringList{"About...", "-", "Open...", "Save...", "-", "Settings...", "-", "Quit"}));
+    EXPECT_EQ(captions("MenuEdit"), (QStringList{"Undo", "-", "Copy", "Paste", "-", "Reset Calculator"}));
     EXPECT_EQ(captions("MenuView"), (QStringList{"Paper Tape", "-", "Memory Content", "-", "Minimum Size", "Medium Size",
                                                  "Large Size", "Maximum Size", "-", "Increase Size", "Decrease Size"}));
     EXPECT_EQ(captions("MenuFormat"), (QStringList{"FIX", "SCI", "ENG", "ALL", "-", "Nº of Digits", "Nº of Decimals"}));
@@ -38,6 +47,35 @@ TEST_F(MenuBarTest, MenusAndItemsInOrder) {
     EXPECT_EQ(captions("mFormatDecimals").size(), 16);
     EXPECT_EQ(bar.item("mFileSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(bar.item("mViewPlus5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+}
+
+// The keyboard reaches every menu and item by an access key of its own
+// within its menu: with two alike, the key only moves between them.
+TEST_F(MenuBarTest, EveryMenuAndItemHasAnAccessKeyOfItsOwn) {
+    const std::pair<const char*, QString> menus[] = {
+        {"", "feov"}, {"MenuFile", "aostq"}, {"MenuEdit", "ucpr"}, {"MenuView", "pmnelxid"},
+        {"MenuFormat", "fseadc"}, {"mFormatDigits", "0123456"}, {"mFormatDecimals", "0123456789"},
+    };
+    for (const auto& [name, keys] : menus) {
+        const QList<QAction*> items = *name ? bar.menu(QLatin1String(name))->actions() : bar.actions();
+        QString seen;
+        for (const QAction* a : items) {
+            if (a->isSeparator()) continue;
+            const QChar key = AccessKey(a);
+            // Ten digits for sixteen decimals: those from 10 up have none.
+            if (QLatin1String(name) == "mFormatDecimals" && Shown(a).size() > 1) {
+                EXPECT_TRUE(key.isNull()) << Shown(a).toStdString();
+                continue;
+            }
+            ASSERT_FALSE(key.isNull()) << name << " " << Shown(a).toStdString();
+            EXPECT_FALSE(seen.contains(key)) << name << " " << Shown(a).toStdString();
+            seen += key;
+        }
+        QString sorted = seen, expected = keys;
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sorted, expected) << name;
+    }
 }
 
 TEST_F(MenuBarTest, SwitchedOff) {

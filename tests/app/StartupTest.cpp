@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/MemoryFile.h"
 #include "app/SettingsFile.h"
+#include "face/ScreenFit.h"
 #include "io/InstanceLock.h"
 #include "engine/Calculator.h"
 #include "engine/Settings_Vars.h"
@@ -33,11 +34,15 @@ protected:
         QDir().mkpath(folder());
         writeFile("NorvikSoftware/Norvik-QX9/" + name, text);
     }
-    // The start-up with the recording fakes kept in place of the Qt platform.
+    // The start-up with the recording fakes kept in place of the Qt platform,
+    // on a screen large enough for every window of these tests but those that
+    // give their own.
     void start(App& app) {
         app.platform = &platform;
+        app.mainWindow()->screenArea = [this] { return screen; };
         app.Event_Open(dir.path());
     }
+    QRect screen{0, 0, 3840, 2160};
 };
 
 TEST_F(StartupTest, FirstRunMakesTheFolderAndStartsFactoryFresh) {
@@ -59,10 +64,12 @@ TEST_F(StartupTest, FirstRunMakesTheFolderAndStartsFactoryFresh) {
 TEST_F(StartupTest, StoredSettingsAndMemoryAreRestored) {
     writeData("Settings.txt", R"({"TRACE":true,"WTape":true,"BRGH":6,"WScale":0.5})");
     writeData("Memory.txt", R"({"Stk-1":"r|+2.5E+00|+0.0E+00"})");
+    // Outlive the application, which leaves its panels alive.
+    const auto panels = std::make_unique<QWidget[]>(3);
+    QWidget* face = &panels[0];
+    QWidget* tape = &panels[1];
+    QWidget* memory = &panels[2];
     App app;
-    QWidget* face = new QWidget;
-    QWidget* tape = new QWidget;
-    QWidget* memory = new QWidget;
     app.panels.face = [face] { return face; };
     app.panels.tape = [tape] { return tape; };
     app.panels.memory = [memory] { return memory; };
@@ -104,6 +111,54 @@ TEST_F(StartupTest, TheWindowOpensAtTheStoredScale) {
         QApplication::processEvents();
         EXPECT_EQ(Global_Variables::scrScale, stored) << settings;
         EXPECT_EQ(face->geometry(), faceRect) << settings;
+    }
+}
+
+// The whole window, its frame and menu bar included, opens inside the
+// screen's free area: a scale the screen cannot hold shrinks to the largest
+// that fits, and panels that would reach past an edge move the window
+// back; a window that fits stands where the start-up centres its face.
+TEST_F(StartupTest, TheWindowOpensOnTheScreen) {
+    const struct {
+        const char* settings;
+        QRect screen;
+        bool shrinks;
+        bool startPlace;  // stands where the start-up centres the face
+    } cases[] = {
+        {R"({"WScale":1.0,"WTape":true})", QRect(0, 0, 1920, 1080), true, false},
+        {R"({"WScale":1.0,"WMem":true})", QRect(0, 0, 1920, 1080), true, false},
+        {R"({"WScale":0.25,"WTape":true,"WMem":true})", QRect(0, 0, 1280, 720), false, false},
+        {R"({"WScale":0.6,"WTape":true})", QRect(200, 30, 1720, 1050), false, false},
+        {R"({"WScale":0.3})", QRect(0, 25, 1440, 875), false, true},
+    };
+    for (const auto& c : cases) {
+        writeData("Settings.txt", c.settings);
+        const double stored = QJsonDocument::fromJson(c.settings).object().value("WScale").toDouble();
+        auto owned = std::make_unique<QWidget>();
+        QWidget* face = owned.get();
+        App app;
+        app.panels.face = [face] { return face; };
+        MainWindow* window = app.mainWindow();
+        screen = c.screen;
+        start(app);
+        QApplication::processEvents();
+        const QRect frame(window->pos(), window->size() + ScreenFit::FrameRoom(window));
+        EXPECT_TRUE(c.screen.contains(frame)) << c.settings << " " << frame.x() << "," << frame.y() << " "
+                                              << frame.width() << "x" << frame.height();
+        const double scale = Global_Variables::scrScale;
+        EXPECT_EQ(face->size(), MainLayout::Compute(scale, false, false).face.size()) << c.settings;
+        if (c.shrinks) {
+            EXPECT_LT(scale, stored) << c.settings;
+            // No smaller than it must be: it meets the screen's edges in one
+            // direction (the memory view's allowance exceeds its height by 20).
+            EXPECT_TRUE(frame.width() >= c.screen.width() - 1 || frame.height() >= c.screen.height() - 21)
+                << c.settings;
+        } else {
+            EXPECT_EQ(scale, stored) << c.settings;
+        }
+        if (c.startPlace) {
+            EXPECT_EQ(window->pos(), MainLayout::StartPosition(c.screen, window->size()));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The View menu's size commands on a real main window.
 #include <QApplication>
 #include <QDir>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <vector>
 #include <memory>
@@ -29,6 +30,9 @@ protected:
         AppTest::TearDown();
     }
     MainWindow* window() const { return app->mainWindow(); }
+    // A resize by the window system, as a drag of the window's edge makes
+    // it (the program's own resizes are no drag).
+    void DragTo(const QSize& size) const { window()->windowHandle()->resize(size); }
 
     const QRect screen{0, 25, 1440, 875};
     // Outlive the application, which leaves its panels alive.
@@ -58,6 +62,33 @@ TEST_F(ViewSizeTest, MaximumSizeFitsTheWholeWindowOnTheScreen) {
             EXPECT_TRUE(spareH <= 1 || spareW <= 1) << withTape << withMemory << " " << spareW << " " << spareH;
         }
     }
+}
+
+// Beyond the design size the face is laid out as large as it fits and
+// stays so: the window widens its own limit, and the size it takes is no
+// drag that would bring the face back to 1.0.
+TEST_F(ViewSizeTest, MaximumSizeFillsALargeScreenAndStays) {
+    const QRect large(0, 0, 4800, 2940);
+    window()->screenArea = [large] { return large; };
+    // The frame and the menu bar take their room first.
+    const QSize chrome = window()->frameGeometry().size() - window()->ContentSize();
+    app->_mViewFull_Action();
+    QApplication::processEvents();
+    const double full = std::min((4800.0 - chrome.width()) / 2400, (2940.0 - chrome.height()) / 1400);
+    ASSERT_GT(full, 1.9);
+    EXPECT_DOUBLE_EQ(Global_Variables::scrScale, full);
+    const QSize laidOut = MainLayout::Compute(full, false, false).window;
+    EXPECT_EQ(window()->ContentSize(), laidOut);
+    EXPECT_EQ(face->size(), laidOut);
+    EXPECT_FALSE(window()->SnapPending());
+    EXPECT_TRUE(large.contains(window()->frameGeometry()));
+    app->_mViewPlus5_Action();  // kept where it is, not brought back to 1.0
+    EXPECT_DOUBLE_EQ(Global_Variables::scrScale, full);
+    EXPECT_EQ(window()->ContentSize(), laidOut);
+    // A drag still ends at 1.0 at most.
+    DragTo(QSize(4000, 2500));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Global_Variables::scrScale == 1.0 && !window()->SnapPending(); }, 5000));
+    EXPECT_EQ(window()->ContentSize(), QSize(2400, 1400));
 }
 
 TEST_F(ViewSizeTest, IncreaseSizeStopsAtFullSize) {
@@ -92,11 +123,11 @@ TEST_F(ViewSizeTest, AResizeEndsAtTheSizeDraggedTo) {
     };
     for (const Drag& d : drags) {
         for (const QSize& step : d.steps) {
-            window()->resize(step);
+            DragTo(step);
             QApplication::processEvents();
         }
         // The window snaps once the drag has paused.
-        QTest::qWait(400);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window()->SnapPending(); }, 5000));
         EXPECT_EQ(window()->ContentSize(), d.content) << d.steps.back().width();
         EXPECT_DOUBLE_EQ(Global_Variables::scrScale, d.scale) << d.steps.back().width();
         EXPECT_EQ(face->size(), d.content) << d.steps.back().width();

@@ -138,6 +138,42 @@ TEST_F(WiringTest, KeysWithAltGoToTheMenuBar) {
     EXPECT_TRUE(released.empty());
 }
 
+// Each menu opens from the keyboard: by its own access key, every time,
+// and F10 opens the first menu shown.
+TEST_F(WiringTest, EveryMenuOpensFromTheKeyboard) {
+    MainWindow* window = app->mainWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::vector<int> pressed;
+    KeyInput::pressKey = [&](int k) { pressed.push_back(k); };
+    QWidget* field = window->efKeyInput();
+    MainMenuBar* bar = window->mainMenuBar();
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_F, "MenuFile"}, {Qt::Key_F, "MenuFile"}, {Qt::Key_E, "MenuEdit"},
+        {Qt::Key_V, "MenuView"}, {Qt::Key_O, "MenuFormat"}, {Qt::Key_F10, "MenuFile"},
+    };
+    auto opened = [bar] {
+        QStringList names;
+        for (const char* m : {"MenuFile", "MenuEdit", "MenuView", "MenuFormat"})
+            if (bar->menu(QLatin1String(m))->isVisible()) names << QLatin1String(m);
+        return names;
+    };
+    for (const auto& [key, menu] : keys) {
+        QTest::keyClick(field, key, key == Qt::Key_F10 ? Qt::NoModifier : Qt::AltModifier);
+        EXPECT_EQ(opened(), QStringList{QLatin1String(menu)}) << menu;
+        bar->menu(QLatin1String(menu))->close();
+        field->setFocus();
+    }
+    // Switched off, Format is the only menu shown.
+    bar->SetMenusVisible(false);
+    QTest::keyClick(field, Qt::Key_F10);
+    EXPECT_EQ(opened(), QStringList{"MenuFormat"});
+    bar->menu("MenuFormat")->close();
+    bar->SetMenusVisible(true);
+    KeyInput::pressKey = [](int) {};
+    EXPECT_TRUE(pressed.empty());
+}
+
 // Any timer of the focused field wakes the program at rest; a blinking
 // cursor would, twice a second, and the field shows nothing.
 TEST_F(WiringTest, TheFocusedKeyFieldSleepsAtRest) {

@@ -184,17 +184,24 @@ TEST_F(KeyEquivTest, KeysWithoutALabelAreNotAllowed) {
     EXPECT_EQ(host.tooltipWrites, 0);
 }
 
+// A field takes a key once it has been pressed, and one key for each press.
 TEST_F(KeyEquivTest, RealKeyPressesReachTheHandlerAndNeverTheField) {
     Open();
+    Press(28);
     QTest::keyClick(editor->efT(28), Qt::Key_Tab);  // Tab is assigned, not a focus move
     EXPECT_EQ(Field(28), "TAB");
+    Press(2);
     QTest::keyClick(editor->efT(2), Qt::Key_Backspace);
     EXPECT_EQ(Field(2), kBackLabel);
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(8), 2);
+    Press(5);
     QTest::keyClick(editor->efT(5), Qt::Key_Shift);  // a modifier alone types nothing
     EXPECT_TRUE(platform.messages.empty());
     QTest::keyClick(editor->efT(5), Qt::Key_Left);
     EXPECT_EQ(platform.messages, std::vector<std::string>{"Key not allowed "});
+    QTest::keyClick(editor->efT(5), 'X');  // the Left arrow was the key taken
+    EXPECT_EQ(Field(5), "5");
+    Press(5);
     QTest::keyClick(editor->efT(5), 'X');
     EXPECT_EQ(Field(5), "X");
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(88), 5);
@@ -214,6 +221,7 @@ TEST_F(KeyEquivTest, ChordsWithCtrlAltOrMetaAreNotAllowed) {
         {Qt::Key_X, Qt::MetaModifier, QStringLiteral("x")},
     };
     for (const auto& [key, modifiers, text] : chords) {
+        Press(5);
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(editor->efT(5), &press);
     }

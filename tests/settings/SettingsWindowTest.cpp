@@ -3,8 +3,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -13,6 +17,7 @@
 #include "engine/DisplayLine.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "face/ScreenFit.h"
 #include "settings/KeyEquivContainer.h"
 #include "settings/SettingsWindow.h"
 #include "tests/settings/SettingsFixture.h"
@@ -518,6 +523,34 @@ TEST_F(SettingsWindowTest, ShowingKeepsOneDialogAndClosingDestroysIt) {
     EXPECT_EQ(SettingsWindow::Instance(), nullptr);
 }
 
+// On a screen too small for it (1920 x 1080 at a scale factor of 2, less a
+// panel) the dialog keeps inside the free area and its content scrolls, so
+// that every control, Defaults and Close among them, can be reached; on a
+// large screen it keeps its design size, centred.
+TEST_F(SettingsWindowTest, TheDialogFitsTheScreen) {
+    Open();
+    const QRect small(0, 27, 960, 513);
+    dialog->FitTo(small);
+    dialog->show();
+    QApplication::processEvents();
+    const QRect frame(dialog->pos(), dialog->size() + ScreenFit::FrameRoom(dialog.get()));
+    EXPECT_TRUE(small.contains(frame)) << frame.y() << " " << frame.height();
+    auto* scroll = dialog->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());  // the page's width fits beside its scroll bar
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog->buOk, dialog->buDefault, dialog->ppHighLight}) {
+        scroll->ensureWidgetVisible(w);
+        const QRect shown(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << w->objectName().toStdString();
+    }
+    const QRect large(0, 0, 1920, 1080);
+    dialog->FitTo(large);
+    EXPECT_EQ(dialog->size(), QSize(640, 690));
+    const QRect centred(dialog->pos(), dialog->size() + ScreenFit::FrameRoom(dialog.get()));
+    EXPECT_LE(std::abs(centred.center().x() - large.center().x()), 1);
+    EXPECT_LE(std::abs(centred.center().y() - large.center().y()), 1);
+}
+
 TEST_F(SettingsWindowTest, TypingInTheEditorChangesTheMapAtOnce) {
     Open();
     dialog->kbdEquiv->efT_KeyDown(11, "k");
@@ -525,6 +558,99 @@ TEST_F(SettingsWindowTest, TypingInTheEditorChangesTheMapAtOnce) {
     EXPECT_FALSE(Settings_Vars::keyAsciiEquiv.count(97));
     dialog->close();
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(107), 11);  // nothing undone
+}
+
+// The keyboard alone gets through the dialog and out of it: Tab and
+// Shift+Tab move the focus through the editor's fields without assigning
+// anything, Escape closes the dialog from a field, and a field takes a key,
+// Tab and Escape included, only once it has been chosen.
+class SettingsKeyboardTest : public SettingsWindowTest {
+protected:
+    void SetUp() override {
+        SettingsWindowTest::SetUp();
+        shown = SettingsWindow::ShowDialog();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown.data()));
+        shown->ppNumFormat->setFocus(Qt::TabFocusReason);
+    }
+    void TearDown() override {
+        if (shown) shown->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SettingsWindowTest::TearDown();
+    }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    QString FocusName() const { return Focus() ? Focus()->objectName() : QString(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_NE(Focus(), nullptr);
+        QTest::keyClick(Focus(), key, modifiers);
+    }
+
+    QPointer<SettingsWindow> shown;
+};
+
+TEST_F(SettingsKeyboardTest, TabMovesThroughTheFieldsAndAssignsNothing) {
+    const auto factory = Settings_Vars::keyAsciiEquiv;
+    QStringList visited{FocusName()};
+    for (int i = 0; i < 16; ++i) {
+        Key(Qt::Key_Tab);
+        visited << FocusName();
+    }
+    EXPECT_EQ(visited.mid(12), (QStringList{"buOk", "buDefault", "efT0", "efT1", "efT2"}));
+    for (const char* back : {"efT1", "efT0", "buDefault"}) {
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusName(), back);
+    }
+    for (int i = 0; i < 41; ++i) Key(Qt::Key_Tab);  // the 39 fields and Clear Key
+    EXPECT_EQ(FocusName(), "ppDspBrght");
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, factory);
+    EXPECT_EQ(shown->kbdEquiv->efT(0)->text(), "0");
+    EXPECT_EQ(shown->kbdEquiv->efT(28)->text(), "TAB");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SettingsKeyboardTest, EscapeInAFieldClosesTheDialog) {
+    const auto factory = Settings_Vars::keyAsciiEquiv;
+    shown->kbdEquiv->efT(0)->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_A);  // a field not chosen takes no key
+    Key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SettingsWindow::Instance(), nullptr);
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, factory);
+}
+
+TEST_F(SettingsKeyboardTest, AChosenFieldTakesTheNextKeyWhateverItIs) {
+    KeyEquivContainer* editor = shown->kbdEquiv;
+    const struct {
+        const char* how;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::int64_t code;
+        const char* label;
+    } cases[] = {
+        {"Return", Qt::Key_Tab, Qt::NoModifier, 9, "TAB"},
+        {"Space", Qt::Key_Tab, Qt::ShiftModifier, 9, "TAB"},
+        {"click", Qt::Key_Escape, Qt::NoModifier, 27, "ESC"},
+        {"Return", Qt::Key_Return, Qt::NoModifier, 13, "\u2B90"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* zero = editor->efT(0);
+        zero->setFocus(Qt::TabFocusReason);
+        if (c.how == std::string("click"))
+            QTest::mouseClick(zero, Qt::LeftButton, {}, QPoint(5, 5));
+        else
+            Key(c.how == std::string("Return") ? Qt::Key_Return : Qt::Key_Space);
+        EXPECT_EQ(FocusName(), "efT0") << c.how;
+        EXPECT_EQ(editor->keyIdx, 0) << c.how;
+        EXPECT_TRUE(editor->keySelect()->isVisible()) << c.how;
+        Key(c.key, c.modifiers);
+        EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(c.code), 0) << c.how;
+        EXPECT_EQ(zero->text().toStdString(), c.label) << c.how;
+        EXPECT_EQ(FocusName(), "efT0") << c.how;  // the key was taken, the focus stays
+        // One key for each choice: the next Tab moves on again.
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(FocusName(), "efT1") << c.how;
+        EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(c.code), 0) << c.how;
+    }
+    ASSERT_NE(SettingsWindow::Instance(), nullptr);  // Escape was assigned, not obeyed
 }
 
 }  // namespace
