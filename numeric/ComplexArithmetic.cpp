@@ -96,6 +96,16 @@ double quotient(Scaled n, Scaled d) {
 // operands, from subnormal parts to the top of the range, and infinite
 // only where the quotient itself passes the range.
 void divideFinite(double ar, double ai, double br, double bi, double& re, double& im) {
+    auto midRange = [](double x) { return x == 0 || (std::fabs(x) >= 0x1p-300 && std::fabs(x) <= 0x1p300); };
+    if (midRange(ar) && midRange(ai) && midRange(br) && midRange(bi)) {
+        // No product or sum can leave the range: the same sums without
+        // the exponents kept aside, which is quicker.
+        using DoubleDouble::twoProd;
+        const DD den = twoProd(br, br) + twoProd(bi, bi);
+        re = ((twoProd(ar, br) + twoProd(ai, bi)) / den).hi;
+        im = ((twoProd(ai, br) - twoProd(ar, bi)) / den).hi;
+        return;
+    }
     const Scaled den = product(br, br) + product(bi, bi);
     re = quotient(product(ar, br) + product(ai, bi), den);
     im = quotient(product(ai, br) + product(-ar, bi), den);

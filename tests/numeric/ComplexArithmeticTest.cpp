@@ -127,6 +127,9 @@ TEST_F(ComplexArithmeticTest, QuotientsOverTheWholeRange) {
         {1.7e+308, -1e-300, 1e+300, 1e10, 169999999.99999998, -1.6999999999999998e-282},
         {-3.3e-320, 1e-200, 1e-100, -7.0, -1.4285714285714285e-201, 2.0408163265306122e-302},
         {1e+300, 0, 3.0, 1e-320, 3.3333333333333335e+299, -1.1110987413140923e-21},
+        // Parts formed by cancellation keep their digits as well.
+        {1e-10, 1, 1e10, -1, 3.6432197315497742e-37, 1.0e-10},
+        {1, 1e10, 1, -1e-10, -3.6432197315497742e-17, 1e10},
         // 1/x by the same quotient; a subnormal result keeps what a
         // subnormal can hold.
         {1, 0, 1.7e+308, 1.7e+308, 2.9411764705882354e-309, -2.9411764705882354e-309},
