@@ -187,10 +187,10 @@ RegStruct widePower(RegStruct a, RegStruct b) {
         // b.re is reduced first, so that no product overflows.
         sinCosQuarters(*q * std::fmod(b.re, 4.0), c, s);
     } else {
-        // Im w carries about 106 bits: where it is so large that they end
-        // above the radian, the angle has no digit left, and one past the
+        // Im w carries about 106 bits: from about 2^105 (4e31) on they end
+        // above the radian and the angle has no digit left. One past the
         // Double range is taken as the largest Double, so that the value
-        // keeps its modulus.
+        // still has its modulus.
         if (!std::isfinite(wIm.hi)) wIm = DD{std::copysign(std::numeric_limits<double>::max(), wIm.hi), 0.0};
         sinCosOf(wIm, c, s);
     }
