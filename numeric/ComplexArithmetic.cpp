@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
@@ -6,6 +7,7 @@
 #include "engine/Settings_Vars.h"
 #include "numeric/AngleBrain.h"
 #include "numeric/Complex_Fns.h"
+#include "numeric/DoubleDouble.h"
 
 namespace Complex_Fns {
 using detail::complexMode;
@@ -52,25 +54,67 @@ RegStruct cMult(RegStruct a, RegStruct b) {
 }
 
 namespace {
+using DoubleDouble::DD;
+
 // Only a divisor whose both parts are 0 is refused: a tiny one like 1e-300
 // divides, although its squared magnitude is 0 in double precision.
 bool isZero(RegStruct z) { return z.re == 0 && z.im == 0; }
 
-// (ar + ai i) / (br + bi i) by Smith's method: the divisor is scaled by its
-// larger part instead of squared, so results stay right where the squares
-// would overflow (5 / 1e200) or underflow. A divisor of subnormal parts
-// would still lose its digits in the sums, so it is first brought near 1
-// by a power of two, which changes no digit of it; the quotient is scaled
-// back by the same power.
-void smithDivide(double ar, double ai, double br, double bi, double& re, double& im) {
-    const double larger = std::fmax(std::fabs(br), std::fabs(bi));
-    if (larger < 0x1p-1000 && larger > 0) {
-        const int k = std::ilogb(larger);
-        smithDivide(ar, ai, std::ldexp(br, -k), std::ldexp(bi, -k), re, im);
-        re = std::ldexp(re, -k);
-        im = std::ldexp(im, -k);
+// A double-double times 2^e. The quotient's sums of products are formed on
+// mantissas with the exponents kept aside, so that no product or sum
+// overflows or underflows whatever the operands' magnitudes, and the
+// quotient is rounded to a Double once, at the end.
+struct Scaled {
+    DD m;
+    int e = 0;
+};
+
+Scaled product(double x, double y) {  // exact
+    if (x == 0 || y == 0) return {};
+    int ex, ey;
+    const double mx = std::frexp(x, &ex);
+    const double my = std::frexp(y, &ey);
+    return {DoubleDouble::twoProd(mx, my), ex + ey};
+}
+
+Scaled operator+(Scaled x, Scaled y) {
+    if (y.m.hi == 0) return x;
+    if (x.m.hi == 0) return y;
+    if (x.e < y.e) std::swap(x, y);
+    const int gap = x.e - y.e;
+    if (gap > 2 * 53 + 16) return x;  // y lies below x's last bit
+    return {x.m + DD{std::ldexp(y.m.hi, -gap), std::ldexp(y.m.lo, -gap)}, x.e};
+}
+
+double quotient(Scaled n, Scaled d) {
+    if (n.m.hi == 0) return 0.0;
+    return std::ldexp((n.m / d.m).hi, n.e - d.e);
+}
+
+// (ar + ai i) / (br + bi i) as ((ar br + ai bi) + (ai br - ar bi) i) / (br²
+// + bi²) with exact products: right to the last bit or so for any finite
+// operands, from subnormal parts to the top of the range, and infinite
+// only where the quotient itself passes the range.
+void divideFinite(double ar, double ai, double br, double bi, double& re, double& im) {
+    auto midRange = [](double x) { return x == 0 || (std::fabs(x) >= 0x1p-300 && std::fabs(x) <= 0x1p300); };
+    if (midRange(ar) && midRange(ai) && midRange(br) && midRange(bi)) {
+        // No product or sum can leave the range: the same sums without
+        // the exponents kept aside, which is quicker.
+        using DoubleDouble::twoProd;
+        const DD den = twoProd(br, br) + twoProd(bi, bi);
+        re = ((twoProd(ar, br) + twoProd(ai, bi)) / den).hi;
+        im = ((twoProd(ai, br) - twoProd(ar, bi)) / den).hi;
         return;
     }
+    const Scaled den = product(br, br) + product(bi, bi);
+    re = quotient(product(ar, br) + product(ai, bi), den);
+    im = quotient(product(ai, br) + product(-ar, bi), den);
+}
+
+// Smith's method, for operands with an infinite or undefined part: the
+// divisor is scaled by its larger part, which gives 0 for a finite value
+// divided by an infinite one.
+void smithDivide(double ar, double ai, double br, double bi, double& re, double& im) {
     if (std::fabs(br) >= std::fabs(bi)) {
         const double t = bi / br;
         const double den = br + bi * t;
@@ -83,6 +127,13 @@ void smithDivide(double ar, double ai, double br, double bi, double& re, double&
         im = (ai * t - ar) / den;
     }
 }
+
+void divide(double ar, double ai, double br, double bi, double& re, double& im) {
+    if (std::isfinite(ar) && std::isfinite(ai) && std::isfinite(br) && std::isfinite(bi))
+        divideFinite(ar, ai, br, bi, re, im);
+    else
+        smithDivide(ar, ai, br, bi, re, im);
+}
 }  // namespace
 
 RegStruct cDiv(RegStruct a, RegStruct b) {
@@ -93,7 +144,7 @@ RegStruct cDiv(RegStruct a, RegStruct b) {
     }
     RegStruct r = newValue();
     if (complexMode()) {
-        smithDivide(a.re, a.im, b.re, b.im, r.re, r.im);
+        divide(a.re, a.im, b.re, b.im, r.re, r.im);
     } else {
         r.re = a.re / b.re;
     }
@@ -107,7 +158,7 @@ RegStruct cRecip(RegStruct z) {
     }
     RegStruct r = newValue();
     if (complexMode()) {
-        smithDivide(1.0, 0.0, z.re, z.im, r.re, r.im);
+        divide(1.0, 0.0, z.re, z.im, r.re, r.im);
     } else {
         r.re = 1 / z.re;
     }

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <optional>
 
 #include "engine/Global_Methods.h"
@@ -156,35 +157,54 @@ void sinCosQuarters(double t, double& c, double& s) {
     sinCosOf(DoubleDouble::kHalfPi * r, c, s);
 }
 
-// a^b = e^w, w = b ln a in double-double; nothing where w leaves the
-// Double range (the chain of Doubles then gives its infinities as before).
-std::optional<RegStruct> widePower(RegStruct a, RegStruct b) {
+DD scaledBy(DD v, int k) { return {std::ldexp(v.hi, k), std::ldexp(v.lo, k)}; }
+
+// x1·y1 + x2·y2. A product past the Double range is not a number in
+// double-double (∞ - ∞ in its low part); the sum is then formed 2^16
+// lower, on the large factor where it is large (which is exact), and
+// raised again, so that it is infinite only where it passes the range.
+DD sumOfProducts(DD x1, double y1, DD x2, double y2) {
+    const DD w = x1 * y1 + x2 * y2;
+    if (std::isfinite(w.hi)) return w;
+    auto lowered = [](DD x, double y) {
+        return std::fabs(y) > 0x1p1000 ? x * std::ldexp(y, -16) : scaledBy(x * y, -16);
+    };
+    return scaledBy(lowered(x1, y1) + lowered(x2, y2), 16);
+}
+
+// a^b = e^w, w = b ln a in double-double.
+RegStruct widePower(RegStruct a, RegStruct b) {
     const DD lnRe = lnModulusDD(a);
     const DD lnIm = argumentDD(a);
-    const DD wRe = lnRe * b.re - lnIm * b.im;
-    const DD wIm = lnIm * b.re + lnRe * b.im;
-    if (!std::isfinite(wRe.hi) || !std::isfinite(wIm.hi)) return std::nullopt;
+    const DD wRe = sumOfProducts(lnRe, b.re, -lnIm, b.im);
+    DD wIm = sumOfProducts(lnIm, b.re, lnRe, b.im);
 
     double c, s;
     const auto q = axisQuarters(a);
     const bool unitBase = std::fabs(a.re) + std::fabs(a.im) == 1;
     if (q && (b.im == 0 || unitBase)) {
-        // Im w is then b.re quarter turns of the base's angle exactly.
-        sinCosQuarters(*q * b.re, c, s);
+        // Im w is then b.re quarter turns of the base's angle exactly;
+        // b.re is reduced first, so that no product overflows.
+        sinCosQuarters(*q * std::fmod(b.re, 4.0), c, s);
     } else {
+        // Im w carries about 106 bits: from about 2^105 (4e31) on they end
+        // above the radian and the angle has no digit left. One past the
+        // Double range is taken as the largest Double, so that the value
+        // still has its modulus.
+        if (!std::isfinite(wIm.hi)) wIm = DD{std::copysign(std::numeric_limits<double>::max(), wIm.hi), 0.0};
         sinCosOf(wIm, c, s);
     }
 
     // e^Re w = 2^n e^r, r = Re w - n ln 2 at most ln 2 / 2; 2^n is applied
     // last, so that a part in the Double range stays finite however large
-    // the modulus, and a part past it is the infinity of today's chain.
-    const bool clamped = std::fabs(wRe.hi) > 2000;
+    // the modulus, and a part past it is infinite.
+    const bool clamped = !(std::fabs(wRe.hi) <= 2000);
     const DD re = clamped ? DD{std::copysign(2000.0, wRe.hi), 0.0} : wRe;
     const int n = static_cast<int>(std::nearbyint(re.hi / DoubleDouble::kLn2.hi));
     const DD r = re - DoubleDouble::kLn2 * n;
     const double er = std::exp(r.hi);
     const double e = er + er * r.lo;
-    auto part = [&](double f) { return f == 0 ? 0.0 : std::ldexp(e * f, n); };
+    auto part = [&](double f) { return f == 0 ? 0.0 : unsignedZero(std::ldexp(e * f, n)); };
     return tagStep(newValue(part(c), part(s)));
 }
 }  // namespace
@@ -235,9 +255,7 @@ RegStruct cPow(RegStruct a, RegStruct b) {
     if (!complexMode()) return tagStep(newValue(Global_Methods::raiseTo(a.re, b.re)));
     // A zero base is refused by the logarithm; the chain still ends in 1.
     const RegStruct lnA = cLn(a);
-    if (needsWideExponent(a, b, lnA)) {
-        if (const auto r = widePower(a, b)) return *r;
-    }
+    if (needsWideExponent(a, b, lnA)) return widePower(a, b);
     return tagStep(cExp(cMult(b, lnA)));
 }
 }  // namespace Complex_Fns

@@ -60,6 +60,13 @@ inline DD operator/(DD x, double y) {
     return fastTwoSum(q1, q2 + (r - twoProd(q2, y)).hi / y);
 }
 
+inline DD operator/(DD x, DD y) {
+    const double q1 = x.hi / y.hi;
+    const DD r = x - y * q1;
+    const double q2 = r.hi / y.hi;
+    return fastTwoSum(q1, q2 + (r - y * q2).hi / y.hi);
+}
+
 // ln 2 and π/2 to 106 bits.
 inline constexpr DD kLn2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
 inline constexpr DD kHalfPi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};

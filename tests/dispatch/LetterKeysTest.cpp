@@ -2,6 +2,8 @@
 // the matrix elements shown while STO or RCL is held.
 #include "tests/dispatch/DispatchFixture.h"
 
+#include <cmath>
+
 #include "dispatch/KeyActions.h"
 #include "engine/ProgramMemory.h"
 #include "engine/DblMatrix.h"
@@ -170,4 +172,16 @@ TEST(NumberText, PlainNumberToText) {
         {1.0, "1"}, {0.0, "0"}, {-3.0, "-3"}, {2.5, "2.5"}, {0.1, "0.1"},
         {123456789012345.0, "123456789012345"}, {1e20, "1e+20"}, {-1.25e-7, "-1.25e-07"}};
     for (const auto& [x, text] : cases) EXPECT_EQ(Dispatch::detail::NumberText(x), text) << x;
+}
+
+// 0 ENTER 1.7e308 f I 10ˣ: a value on the unit circle, no error (the
+// exponent keys take two digits, so 1.7e308 is put into X directly).
+TEST_F(LetterKeysTest, TenToAHugeImaginaryNumberFromTheKeyboard) {
+    Keys("0 ENTER");
+    SetX(1.7e308);
+    Keys("f I 10ˣ");
+    EXPECT_FALSE(Global_Variables::bError);
+    const RegStruct x = Calculator::Stk[1];
+    EXPECT_NEAR(std::hypot(x.re, x.im), 1, 1e-15) << x.re << " + " << x.im << "i";
+    EXPECT_EQ(XLine().find("Error"), std::string::npos) << XLine();
 }

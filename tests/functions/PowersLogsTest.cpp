@@ -211,6 +211,28 @@ TEST_F(PowersLogsTest, ComplexPowersWithLargeExponents) {
     EXPECT_EQ(X().tag(), "r");
 }
 
+// 10ˣ of a huge imaginary number: a value on the unit circle, no error.
+// 10^(1e20 i) keeps the display's ten digits (mpmath 1.3.0, 400 digits:
+// -0.64046230005834779 - 0.76798961073960556i); at 1.7e308 i the angle has
+// no digit left, the modulus is still 1.
+TEST_F(PowersLogsTest, ComplexTenToAHugeImaginaryPower) {
+    bFlag[8] = true;
+    SetStack(0, 0, 0, 0);
+    X() = Cx(0, 1e20);
+    Key13();
+    EXPECT_FALSE(Error());
+    EXPECT_NEAR(X().re, -0.64046230005834779, 1e-10);
+    EXPECT_NEAR(X().im, -0.76798961073960556, 1e-10);
+
+    for (double y : {1.7e308, -1.7e308}) {
+        SetStack(0, 0, 0, 0);
+        X() = Cx(0, y);
+        Key13();
+        EXPECT_FALSE(Error());
+        EXPECT_NEAR(std::hypot(X().re, X().im), 1, 1e-15) << X().re << " + " << X().im << "i";
+    }
+}
+
 TEST_F(PowersLogsTest, InverseOfASquareMatrix) {
     PutMatrix("B", {{4, 7}, {2, 6}});
     SetStack(0, 0, 0, 0);

@@ -109,6 +109,76 @@ TEST_F(ComplexArithmeticTest, TinyAndHugeMagnitudes) {
     expectNoError();
 }
 
+// Quotients whose operands lie anywhere from the subnormals to the top of
+// the range: each part keeps its digits wherever it is a normal Double,
+// also where the squares of the divisor or the sums of the products pass
+// the range. Reference: mpmath 1.3.0, complex division at 60 digits.
+TEST_F(ComplexArithmeticTest, QuotientsOverTheWholeRange) {
+    const struct {
+        double aRe, aIm, bRe, bIm;
+        double refRe, refIm;
+    } cases[] = {
+        {1.7e+308, 1.7e+308, 1, 1, 1.6999999999999999e+308, 0.0},
+        {1.7e+308, 1.7e+308, 1.7e+308, 1.7e+308, 1.0, 0.0},
+        {0, 1e+300, 1.7e+308, 1.7e+308, 2.9411764705882356e-9, 2.9411764705882356e-9},
+        {0, 5e-324, 5e-324, 5e-324, 0.5, 0.5},
+        {5e-324, 0, 1e-320, -1e-320, 0.00024703557312252964, 0.00024703557312252964},
+        {1e-300, -3e-310, 7e-310, 2e-320, 1428571428.571433, -0.46938730070133425},
+        {1.7e+308, -1e-300, 1e+300, 1e10, 169999999.99999998, -1.6999999999999998e-282},
+        {-3.3e-320, 1e-200, 1e-100, -7.0, -1.4285714285714285e-201, 2.0408163265306122e-302},
+        {1e+300, 0, 3.0, 1e-320, 3.3333333333333335e+299, -1.1110987413140923e-21},
+        // Parts formed by cancellation keep their digits as well.
+        {1e-10, 1, 1e10, -1, 3.6432197315497742e-37, 1.0e-10},
+        {1, 1e10, 1, -1e-10, -3.6432197315497742e-17, 1e10},
+        // 1/x by the same quotient; a subnormal result keeps what a
+        // subnormal can hold.
+        {1, 0, 1.7e+308, 1.7e+308, 2.9411764705882354e-309, -2.9411764705882354e-309},
+    };
+    complexMode(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("(" + std::to_string(c.aRe) + ", " + std::to_string(c.aIm) + ") / (" +
+                     std::to_string(c.bRe) + ", " + std::to_string(c.bIm) + ")");
+        expectPartsWithinUlps(cDiv(val(c.aRe, c.aIm, ""), val(c.bRe, c.bIm, "")), c.refRe, c.refIm);
+        if (c.aRe == 1 && c.aIm == 0) expectPartsWithinUlps(cRecip(val(c.bRe, c.bIm, "")), c.refRe, c.refIm);
+    }
+    expectNoError();
+}
+
+// Over a grid of values from the smallest subnormal to the largest
+// Double: z ÷ z is exactly 1 (tag "r"), and 1/(1/z) comes back to z
+// wherever z and 1/z are normal.
+TEST_F(ComplexArithmeticTest, QuotientsOfAGridComeBack) {
+    const double mags[] = {0, 5e-324, 1e-310, 2.2250738585072014e-308, 1e-200, 0.3, 1, 7, 1e200, 1e308, 1.7e308};
+    complexMode(true);
+    for (double x : mags) {
+        for (double y : mags) {
+            for (const double sx : {1.0, -1.0}) {
+                const RegStruct z = val(sx * x, -y, "");
+                if (x == 0 && y == 0) continue;
+                SCOPED_TRACE(std::to_string(z.re) + " + " + std::to_string(z.im) + "i");
+                expectValue(cDiv(z, z), 1, 0, "r");
+                const double m = std::hypot(z.re, z.im);
+                if (m > 0x1p-1020 && m < 0x1p1020)
+                    expectWithinUlps(cRecip(cRecip(z)), z.re, z.im, 4);
+            }
+        }
+    }
+    expectNoError();
+}
+
+// A quotient past the range is infinite, as the floating-point rules give
+// it; an operand with an infinite part keeps the plain quotient.
+TEST_F(ComplexArithmeticTest, QuotientsPastTheRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    complexMode(true);
+    expectValue(cDiv(val(1e308, 1e308, ""), val(1e-10, 1e-300, "")), inf, inf, "");
+    expectValue(cDiv(val(1.7e308, 0), val(0.5, 0)), inf, 0, "r");
+    expectValue(cRecip(val(5e-324, 0)), inf, 0, "r");
+    expectValue(cDiv(val(inf, 0), val(1, 1, "")), inf, -inf, "");
+    expectValue(cDiv(val(3, 4, ""), val(inf, 0)), 0, 0, "r");
+    expectNoError();
+}
+
 TEST_F(ComplexArithmeticTest, Reciprocal) {
     complexMode(true);
     expectValue(cRecip(val(0, 2)), 0, -0.5, "");

@@ -110,6 +110,73 @@ TEST_F(ComplexPowerTest, PartsPastTheRange) {
     expectRefusal("ERROR: [ LN ] function.", "Divisor Magnitude ≤ 0.0");
 }
 
+// Huge imaginary exponents (10^x with |Im x| up to the top of the range):
+// b ln a carries about 106 bits, so the angle keeps the display's digits
+// while |Im b ln a| stays below about 1e21 and has none left from about
+// 2^105 (4e31) on; past that the value keeps at least its modulus, never
+// a part that is not a number. References: mpmath 1.3.0, exp(b*log(a)) at
+// 400 digits.
+TEST_F(ComplexPowerTest, HugeImaginaryExponents) {
+    const PowerCase angles[] = {
+        {10, 0, 0, 1e15, 0.68654332024046169, -0.72708890063953174},
+        {10, 0, 0, 1e20, -0.64046230005834779, -0.76798961073960556},
+        {10, 0, 0, -1e20, -0.64046230005834779, 0.76798961073960556},
+        {10, 0, 1, 1e21, -7.8517636775969984, 6.1927221115732667},
+        {2, 0, 0, 3e18, 0.82819266982750066, 0.56044348657469155},
+    };
+    for (const auto& c : angles) {
+        SCOPED_TRACE("(" + std::to_string(c.aRe) + ", " + std::to_string(c.aIm) + ") ^ (" +
+                     std::to_string(c.bRe) + ", " + std::to_string(c.bIm) + ")");
+        const RegStruct r = cPow(val(c.aRe, c.aIm, ""), val(c.bRe, c.bIm, ""));
+        const double tol = 1e-10 * std::hypot(c.refRe, c.refIm);
+        EXPECT_NEAR(r.re, c.refRe, tol);
+        EXPECT_NEAR(r.im, c.refIm, tol);
+    }
+
+    // Past the angle's digits only the modulus |a|^Re b · e^(-Im b · arg a)
+    // is known.
+    const struct {
+        double aRe, aIm, bRe, bIm;
+        double modulus;
+    } moduli[] = {
+        {10, 0, 0, 1.7e308, 1},
+        {10, 0, 0, -1.7e308, 1},
+        {10, 0, -1, 1.7e308, 0.1},
+        {10, 0, 308, -1e308, 1e308},
+        {10, 0, 5e-324, 1e300, 1},
+        {2, 0, 0, 1e200, 1},
+        {-10, 0, 0, 1e100, 0},
+        {-10, 0, 0, -1e100, kInf},
+        {0, 3, 2, 1.7e308, 0},
+        {1, 1, 1.7e308, 1.7e308, 0},
+        {1, 1, -1.7e308, -1.7e308, kInf},
+        {10, 0, 1e308, 1e100, kInf},
+    };
+    for (const auto& c : moduli) {
+        SCOPED_TRACE("(" + std::to_string(c.aRe) + ", " + std::to_string(c.aIm) + ") ^ (" +
+                     std::to_string(c.bRe) + ", " + std::to_string(c.bIm) + ")");
+        const RegStruct r = cPow(val(c.aRe, c.aIm, ""), val(c.bRe, c.bIm, ""));
+        ASSERT_FALSE(std::isnan(r.re) || std::isnan(r.im)) << r.re << " + " << r.im << "i";
+        if (c.modulus == kInf) {
+            EXPECT_TRUE(std::isinf(r.re) || std::isinf(r.im)) << r.re << " + " << r.im << "i";
+        } else {
+            EXPECT_NEAR(std::hypot(r.re, r.im), c.modulus, 4 * 0x1p-52 * c.modulus);
+        }
+    }
+
+    // A real exponent of a base on an axis still turns by whole quarter
+    // turns: (-1)^1.7e308 is 1, i^(-1e308) is 1, (-2)^-1e300 is 0.
+    expectValue(cPow(val(-1), val(1.7e308)), 1, 0, "r");
+    expectValue(cPow(val(0, 1, ""), val(-1e308)), 1, 0, "r");
+    expectValue(cPow(val(-2), val(-1e300)), 0, 0, "r");
+    // The angle past the range is taken whole, not lost to ∞ - ∞ in its
+    // terms: Im w = 1e308 · 1e-290 - 1e-10 · 690.8 is about 1e18.
+    const RegStruct r = cPow(val(1e300, 1e10, ""), val(1e308, -1e-10, ""));
+    EXPECT_EQ(r.re, kInf);
+    EXPECT_EQ(r.im, kInf);
+    expectNoError();
+}
+
 // Where b ln a is small, the power is e^(b ln a) from Doubles, to the bit:
 // 10^2 stays 100.00000000000004.
 TEST_F(ComplexPowerTest, SmallExponentsKeepTheChainOfDoubles) {

@@ -65,3 +65,12 @@ inline void expectWithinUlps(const RegStruct& got, double refRe, double refIm, d
     EXPECT_LE(std::hypot(got.re - refRe, got.im - refIm), ulps * scale)
         << "got " << got.re << " + " << got.im << "i";
 }
+
+// Each part within a few units in the last place of its own reference (a
+// subnormal or zero reference part: within as many of the smallest
+// subnormals), so that a small part next to a large one is checked too.
+inline void expectPartsWithinUlps(const RegStruct& got, double refRe, double refIm, double ulps = 4) {
+    auto tol = [ulps](double ref) { return ulps * std::fmax(std::fabs(ref) * 0x1p-52, 0x1p-1074); };
+    EXPECT_LE(std::fabs(got.re - refRe), tol(refRe)) << "re " << got.re << " against " << refRe;
+    EXPECT_LE(std::fabs(got.im - refIm), tol(refIm)) << "im " << got.im << " against " << refIm;
+}
