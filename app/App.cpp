@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QSessionManager>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -30,6 +31,10 @@
 
 namespace {
 App* theApp = nullptr;
+// How soon a command that waits for a search to end looks again: a search
+// asked to stop ends within one step of its function, and no retry may
+// spin a core while something keeps it from ending.
+constexpr int kRetryMs = 10;
 
 class AppHost : public ApplicationHost {
 public:
@@ -246,6 +251,17 @@ void App::finishWhenIdle() {
     FinishQuit();
 }
 
+void App::ReplaceMemory(std::function<void()> command) {
+    if (quitting_) return;  // the quit writes the memory as it stands
+    Calculator::bPrgRun = false;  // as a key press: the run timer ends the run
+    if (!Calculator::SearchActive()) {
+        command();
+        return;
+    }
+    Calculator::RequestQuietStop();
+    QTimer::singleShot(kRetryMs, this, [this, command = std::move(command)] { ReplaceMemory(command); });
+}
+
 void App::FinishQuit() {
     if (!started_ || finished_) return;
     finished_ = true;
@@ -303,7 +319,10 @@ bool App::_mViewMem_Action() {
 
 bool App::_mEditCopy_Action() { MenuCommands::Copy(); return true; }
 bool App::_mEditPaste_Action() { MenuCommands::Paste(); return true; }
-bool App::_mEditReset_Action() { MenuCommands::Reset(); return true; }
+bool App::_mEditReset_Action() {
+    ReplaceMemory(MenuCommands::Reset);
+    return true;
+}
 
 bool App::_mFormatAll_Action() { MenuCommands::SetFormat("ALL"); return true; }
 bool App::_mFormatENG_Action() { MenuCommands::SetFormat("ENG"); return true; }
@@ -329,8 +348,10 @@ bool App::_mFileSave_Action() {
 }
 
 bool App::_mFileLoad_Action() {
-    File_Actions::MemoryLoad();
-    Calculator::EndOfEditing();
-    Global_Variables::objCalc->UpdateDisplay();
+    ReplaceMemory([] {
+        File_Actions::MemoryLoad();
+        Calculator::EndOfEditing();
+        Global_Variables::objCalc->UpdateDisplay();
+    });
     return true;
 }

@@ -75,6 +75,12 @@ public:
     // case it ended before a quit could write the files.
     void FinishQuit();
 
+    // A command that replaces the memory (Reset, File > Open): a program
+    // run or a search in progress is ended first, as a key press ends it,
+    // and the command runs once the search has put back what it kept
+    // aside, which would otherwise land on the new memory.
+    void ReplaceMemory(std::function<void()> command);
+
     bool _mViewSmall_Action();
     bool _mViewMedium_Action();
     bool _mViewLarge_Action();

@@ -20,15 +20,6 @@
 #include "tests/support/ProgramRunner.h"
 
 namespace {
-// The platform of a run: each pass of the event loop that a run or a
-// search makes calls onYield.
-struct YieldingPlatform : RecordingPlatform {
-    std::function<void()> onYield = [] {};
-    void YieldEvents(int ms) override {
-        RecordingPlatform::YieldEvents(ms);
-        onYield();
-    }
-};
 
 class QuitTest : public WiredAppTest {
 protected:
