@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 #include "io/DataFiles.h"
 #include "app/File_Actions.h"
@@ -31,9 +34,9 @@
 
 namespace {
 App* theApp = nullptr;
-// How soon a command that waits for a search to end looks again: a search
-// asked to stop ends within one step of its function, and no retry may
-// spin a core while something keeps it from ending.
+// How soon a command or a quit that waits for a search to end looks again:
+// a search asked to stop ends within one step of its function, and no
+// retry may spin a core while something keeps it from ending.
 constexpr int kRetryMs = 10;
 
 class AppHost : public ApplicationHost {
@@ -55,6 +58,10 @@ App::App() : platform_(std::make_unique<QtPlatform>()), host_(std::make_unique<A
     menuBar_ = new MainMenuBar();
     window_ = new MainWindow(menuBar_);
     window_->quit = [this] { RequestQuit(); };
+    endProcess = [](int code) {
+        std::fflush(stderr);
+        ::_exit(code);
+    };
     bindHandlers();
 }
 
@@ -234,6 +241,21 @@ void App::RequestQuit() {
     finishWhenIdle();
 }
 
+void App::SignalQuit() {
+    if (bySignal_) {
+        // Something still holds the quit: end now. Files written in the
+        // middle of a search would hold its values, not the user's.
+        if (!finished_ && !opening_ && !Calculator::SearchActive()) FinishQuit();
+        lock_.Release();
+        endProcess(finished_ ? 0 : 1);
+        return;
+    }
+    bySignal_ = true;
+    platform_->ReportOnStderr();
+    if (!opening_) closeNestedLoops();
+    RequestQuit();
+}
+
 void App::finishWhenIdle() {
     // Before the files are read, writing them would lose them. A box of the
     // start-up that waits for an answer is closed; the start-up then
@@ -243,12 +265,32 @@ void App::finishWhenIdle() {
         return;
     }
     // Asked from inside a search's pass of the event loop: the files wait
-    // until the search has put the caller's state back.
+    // until the search has put the caller's state back. A box or a chooser
+    // opened during the search runs its own loop above the search, which
+    // cannot unwind until that loop returns.
     if (Calculator::SearchActive()) {
-        QMetaObject::invokeMethod(this, &App::finishWhenIdle, Qt::QueuedConnection);
+        closeNestedLoops();
+        QTimer::singleShot(kRetryMs, this, &App::finishWhenIdle);
         return;
     }
     FinishQuit();
+}
+
+void App::closeNestedLoops() {
+    // Bounded: a window that refuses to close must not hold the quit here.
+    for (int i = 0; i < 64; ++i) {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+        } else {
+            return;
+        }
+    }
 }
 
 void App::ReplaceMemory(std::function<void()> command) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -83,8 +84,7 @@ TEST_F(QuitTest, AQuitDuringASearchWritesTheFilesOnceTheSearchHasEnded) {
     // Inside the search the memory held the function's values, not the
     // user's: nothing was written there.
     EXPECT_FALSE(writtenAtQuit);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(written(QStringLiteral("Memory.txt")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return written(QStringLiteral("Memory.txt")); }));
     EXPECT_TRUE(written(QStringLiteral("Settings.txt")));
 }
 
