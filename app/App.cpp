@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QSessionManager>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 #include "io/DataFiles.h"
 #include "app/File_Actions.h"
@@ -30,6 +34,10 @@
 
 namespace {
 App* theApp = nullptr;
+// How soon a command or a quit that waits for a search to end looks again:
+// a search asked to stop ends within one step of its function, and no
+// retry may spin a core while something keeps it from ending.
+constexpr int kRetryMs = 10;
 
 class AppHost : public ApplicationHost {
 public:
@@ -50,6 +58,10 @@ App::App() : platform_(std::make_unique<QtPlatform>()), host_(std::make_unique<A
     menuBar_ = new MainMenuBar();
     window_ = new MainWindow(menuBar_);
     window_->quit = [this] { RequestQuit(); };
+    endProcess = [](int code) {
+        std::fflush(stderr);
+        ::_exit(code);
+    };
     bindHandlers();
 }
 
@@ -235,6 +247,21 @@ void App::RequestQuit() {
     finishWhenIdle();
 }
 
+void App::SignalQuit() {
+    if (bySignal_) {
+        // Something still holds the quit: end now. Files written in the
+        // middle of a search would hold its values, not the user's.
+        if (!finished_ && !opening_ && !Calculator::SearchActive()) FinishQuit();
+        lock_.Release();
+        endProcess(finished_ ? 0 : 1);
+        return;
+    }
+    bySignal_ = true;
+    platform_->ReportOnStderr();
+    if (!opening_) closeNestedLoops();
+    RequestQuit();
+}
+
 void App::finishWhenIdle() {
     // Before the files are read, writing them would lose them. A box of the
     // start-up that waits for an answer is closed; the start-up then
@@ -244,12 +271,43 @@ void App::finishWhenIdle() {
         return;
     }
     // Asked from inside a search's pass of the event loop: the files wait
-    // until the search has put the caller's state back.
+    // until the search has put the caller's state back. A box or a chooser
+    // opened during the search runs its own loop above the search, which
+    // cannot unwind until that loop returns.
     if (Calculator::SearchActive()) {
-        QMetaObject::invokeMethod(this, &App::finishWhenIdle, Qt::QueuedConnection);
+        closeNestedLoops();
+        QTimer::singleShot(kRetryMs, this, &App::finishWhenIdle);
         return;
     }
     FinishQuit();
+}
+
+void App::closeNestedLoops() {
+    // Bounded: a window that refuses to close must not hold the quit here.
+    for (int i = 0; i < 64; ++i) {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+void App::ReplaceMemory(std::function<void()> command) {
+    if (quitting_) return;  // the quit writes the memory as it stands
+    Calculator::bPrgRun = false;  // as a key press: the run timer ends the run
+    if (!Calculator::SearchActive()) {
+        command();
+        return;
+    }
+    Calculator::RequestQuietStop();
+    QTimer::singleShot(kRetryMs, this, [this, command = std::move(command)] { ReplaceMemory(command); });
 }
 
 void App::FinishQuit() {
@@ -309,7 +367,10 @@ bool App::_mViewMem_Action() {
 
 bool App::_mEditCopy_Action() { MenuCommands::Copy(); return true; }
 bool App::_mEditPaste_Action() { MenuCommands::Paste(); return true; }
-bool App::_mEditReset_Action() { MenuCommands::Reset(); return true; }
+bool App::_mEditReset_Action() {
+    ReplaceMemory(MenuCommands::Reset);
+    return true;
+}
 
 bool App::_mFormatAll_Action() { MenuCommands::SetFormat("ALL"); return true; }
 bool App::_mFormatENG_Action() { MenuCommands::SetFormat("ENG"); return true; }
@@ -335,8 +396,10 @@ bool App::_mFileSave_Action() {
 }
 
 bool App::_mFileLoad_Action() {
-    File_Actions::MemoryLoad();
-    Calculator::EndOfEditing();
-    Global_Variables::objCalc->UpdateDisplay();
+    ReplaceMemory([] {
+        File_Actions::MemoryLoad();
+        Calculator::EndOfEditing();
+        Global_Variables::objCalc->UpdateDisplay();
+    });
     return true;
 }

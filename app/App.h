@@ -75,6 +75,22 @@ public:
     // case it ended before a quit could write the files.
     void FinishQuit();
 
+    // A quit asked for by a signal (a logout, `kill`, Ctrl+C): nobody may
+    // be there to answer a box, so from now on none waits (messages go to
+    // the standard error) and those already waiting are closed. A second
+    // signal while the quit is on its way ends the process at once, after
+    // the files are written, or given up while a search still holds the
+    // memory.
+    void SignalQuit();
+    // How the process ends at a second quit signal.
+    std::function<void(int code)> endProcess;
+
+    // A command that replaces the memory (Reset, File > Open): a program
+    // run or a search in progress is ended first, as a key press ends it,
+    // and the command runs once the search has put back what it kept
+    // aside, which would otherwise land on the new memory.
+    void ReplaceMemory(std::function<void()> command);
+
     bool _mViewSmall_Action();
     bool _mViewMedium_Action();
     bool _mViewLarge_Action();
@@ -116,6 +132,9 @@ private:
     void readStoredFile(const QString& fileName, DataFiles::ReadOutcome (*read)(QString* fault),
                         const QString& consequence, bool& blocked);
     void finishWhenIdle();
+    // Closes the boxes, choosers and menus that run an event loop of their
+    // own, so that a search or a quit waiting under them can go on.
+    static void closeNestedLoops();
 
     MainMenuBar* menuBar_ = nullptr;
     MainWindow* window_ = nullptr;
@@ -129,6 +148,7 @@ private:
     QPointer<QWidget> face_;
     bool opening_ = false;  // inside Event_Open
     bool quitting_ = false;
+    bool bySignal_ = false;
     bool finished_ = false;
     // A damaged file that could not be moved aside is not overwritten.
     bool settingsBlocked_ = false;

@@ -84,7 +84,12 @@ void Install(App& app) {
     app.mainWindow()->memoryLayout = [] { MemoryContainer::getInstance()->UpdLayout(); };
 
     Panels::AppHooks& hooks = Panels::App();
-    hooks.memoryLoad = [] { File_Actions::MemoryLoad(); };
+    hooks.memoryLoad = [&app] {
+        app.ReplaceMemory([] {
+            File_Actions::MemoryLoad();
+            Global_Variables::objCalc->UpdateDisplay();  // when it waited for a search, nobody else does
+        });
+    };
     hooks.showSaveDialog = [&app](const Panels::SaveBoxes& b) {
         WFileData* d = WFileData::Show(app.mainWindow());
         d->cbStk->setChecked(b.stk);

@@ -37,6 +37,9 @@ public:
     // run or search that the quit ended has nobody to read it, and a box
     // waiting for an answer would keep the quit from ending.
     void SetQuitting() { quitting_ = true; }
+    // From a quit by a signal on, no box waits for an answer: the messages
+    // go to the standard error.
+    void ReportOnStderr() { toStderr_ = true; }
 
 private:
     // The sound module's output, loaded at the first sound or text; none

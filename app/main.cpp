@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     App app;
     DesktopWiring::Install(app);
     // A logout, `kill` or Ctrl+C in the terminal quits like the Quit command.
-    QuitSignals quitSignals([&app] { app.RequestQuit(); });
+    QuitSignals quitSignals([&app] { app.SignalQuit(); });
     bool started = true;
     try {
         started = app.Event_Open(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));

@@ -225,7 +225,11 @@ void FnSearch::Stop() {
     Stk = callerStk_;
     RestoreCaller();
     RestoreDecimals();
-    Global_Methods::RaiseError(Title(), StopReason());
+    if (QuietStop()) {
+        bError = false;  // the evaluation's own stop flag, and nothing to report
+    } else {
+        Global_Methods::RaiseError(Title(), StopReason());
+    }
 }
 
 void FnSearch::Finish() {

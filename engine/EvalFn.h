@@ -74,7 +74,7 @@ public:
     // stack and LAST X as the search found them (the user's estimates or
     // limits, not what a half-run function left), the caller's line,
     // return stack, tape switch and decimals back, the reason reported
-    // under the operation's title.
+    // under the operation's title (no error at all after a quiet stop).
     void Stop();
     // The normal end: caller's state back, end of entry, tape line.
     void Finish();

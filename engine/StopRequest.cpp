@@ -6,10 +6,12 @@ using detail::stopRequested;
 
 int searchDepth = 0;
 std::string stopReason;
+bool quiet = false;
 
 void clearRequest() {
     stopRequested = false;
     stopReason.clear();
+    quiet = false;
 }
 }  // namespace
 
@@ -24,6 +26,14 @@ void AbortSearch(const std::string& reason) {
     stopRequested = true;
     stopReason = reason;
 }
+
+void RequestQuietStop() {
+    if (searchDepth == 0) return;
+    stopRequested = true;
+    quiet = true;
+}
+
+bool QuietStop() { return quiet; }
 
 std::string StopReason() {
     return stopReason.empty() ? "Interrupted by a key press." : stopReason;

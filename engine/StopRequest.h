@@ -13,6 +13,11 @@ void RequestStop();
 // Ends the searches in progress for a reason other than a key press (a
 // SOLVE or ∫ reached again from inside its own function).
 void AbortSearch(const std::string& reason);
+// Ends the searches in progress for a command that is about to replace the
+// memory: they put everything back as at a key press but report nothing,
+// since what they would report on goes with the memory.
+void RequestQuietStop();
+bool QuietStop();
 // Tested between the steps of every evaluation, so kept where the
 // compiler can see it.
 namespace detail {

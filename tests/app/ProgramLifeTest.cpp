@@ -53,8 +53,9 @@ protected:
     }
 
     // modifier runs in the child before the program (what a shell or nohup
-    // sets up for it).
-    QProcess& start(const std::function<void()>& modifier = {}) {
+    // sets up for it). The program's messages go to its standard error
+    // unless it is to show them in boxes, as for a user.
+    QProcess& start(const std::function<void()>& modifier = {}, bool boxes = false) {
         auto p = std::make_unique<QProcess>();
         if (modifier) p->setChildProcessModifier(modifier);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -62,7 +63,11 @@ protected:
         env.remove(QStringLiteral("XDG_DATA_HOME"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("NORVIK_QX9_MESSAGES"), QStringLiteral("stderr"));
+        if (boxes) {
+            env.remove(QStringLiteral("NORVIK_QX9_MESSAGES"));
+        } else {
+            env.insert(QStringLiteral("NORVIK_QX9_MESSAGES"), QStringLiteral("stderr"));
+        }
         p->setProcessEnvironment(env);
         p->start(QStringLiteral(QX9_PROGRAM), {});
         started.push_back(std::move(p));
@@ -223,6 +228,28 @@ TEST_F(ProgramLifeTest, AFullDiskKeepsTheOldFilesAndSaysSo) {
     EXPECT_EQ(get(QStringLiteral("Memory.txt")), memory);
     // The empty tape had nothing to keep.
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), (QStringList{"Memory.txt", "Settings.txt"}));
+}
+
+// The same quit by a signal in a session with someone to answer boxes: a
+// signal may come with nobody there (a logout), so no box waits and the
+// failures are told on the standard error.
+TEST_F(ProgramLifeTest, AQuitSignalOnAFullDiskEndsWithoutWaitingOnABox) {
+    const QByteArray memory = R"({"Stk-1":"r|31337|0"})";
+    put(QStringLiteral("Memory.txt"), memory);
+    QProcess& p = start(
+        [] {
+            const rlimit r{400, 400};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            ::signal(SIGXFSZ, SIG_IGN);
+        },
+        true);
+    ASSERT_TRUE(running(p));
+    signal(p, SIGTERM);
+    EXPECT_TRUE(endedCleanly(p));
+    const QByteArray told = p.readAllStandardError();
+    EXPECT_TRUE(told.contains("Error Saving 'Settings'")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Error Saving 'Memory'")) << told.toStdString();
+    EXPECT_EQ(get(QStringLiteral("Memory.txt")), memory);
 }
 
 // A full disk, on which no lock file can be written: the first start holds

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -21,15 +22,6 @@
 #include "tests/support/ProgramRunner.h"
 
 namespace {
-// The platform of a run: each pass of the event loop that a run or a
-// search makes calls onYield.
-struct YieldingPlatform : RecordingPlatform {
-    std::function<void()> onYield = [] {};
-    void YieldEvents(int ms) override {
-        RecordingPlatform::YieldEvents(ms);
-        onYield();
-    }
-};
 
 class QuitTest : public WiredAppTest {
 protected:
@@ -94,8 +86,7 @@ TEST_F(QuitTest, AQuitDuringASearchWritesTheFilesOnceTheSearchHasEnded) {
     // Inside the search the memory held the function's values, not the
     // user's: nothing was written there.
     EXPECT_FALSE(writtenAtQuit);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(written(QStringLiteral("Memory.txt")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return written(QStringLiteral("Memory.txt")); }));
     EXPECT_TRUE(written(QStringLiteral("Settings.txt")));
 }
 

@@ -1,12 +1,23 @@
 #pragma once
 // The shell with the real face, tape and memory view, opened on the
 // temporary data folder.
+#include <functional>
 #include <memory>
 
 #include "app/App.h"
 #include "app/DesktopWiring.h"
 #include "panels/TapeContainer.h"
 #include "tests/app/AppFixture.h"
+
+// The platform of a run: each pass of the event loop that a run or a
+// search makes calls onYield.
+struct YieldingPlatform : RecordingPlatform {
+    std::function<void()> onYield = [] {};
+    void YieldEvents(int ms) override {
+        RecordingPlatform::YieldEvents(ms);
+        onYield();
+    }
+};
 
 class WiredAppTest : public AppTest {
 protected:
