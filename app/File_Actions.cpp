@@ -78,7 +78,9 @@ bool FileSave(const FileType& type, const QString& defaultName, const QJsonObjec
         return true;
     }
     memoryFolder = QFileInfo(path).absolutePath();
-    if (!DataFiles::WriteWhole(path, QJsonDocument(object).toJson(QJsonDocument::Compact))) {
+    // A file that Open would refuse is not written: a file in its place stays.
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (text.size() > kMaxBytes || !DataFiles::WriteWhole(path, text)) {
         fileError("Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file");
         return false;
     }

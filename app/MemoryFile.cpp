@@ -56,8 +56,10 @@ bool takeMember(StagedMemory& s, const QString& name, const QJsonValue& v, QStri
         if (i >= 0) s.bFlag[static_cast<std::size_t>(i)] = v.toBool();
     } else if (kind == "PRG") {
         if (!ofKind(name, v, v.isString(), "text", fault)) return false;
+        std::string step = v.toString().toStdString();
+        if (!DataFiles::TakeStep(DataFiles::Member(name), step, fault)) return false;
         const std::int64_t i = indexIn(index, Calculator::kProgramLines - 1);
-        if (i >= 0) s.PrgLst[static_cast<std::size_t>(i)] = v.toString().toStdString();
+        if (i >= 0) s.PrgLst[static_cast<std::size_t>(i)] = std::move(step);
     } else if (kind == "RESULT") {
         if (!ofKind(name, v, v.isString(), "text", fault)) return false;
         const std::string letter = v.toString().toStdString();
@@ -119,5 +121,9 @@ QByteArray WriteText() {
 
 ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, kMaxBytes, ReadText, fault); }
 
-bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
+bool Write() {
+    // A file the next start would refuse is not written: the old one stays.
+    const QByteArray text = WriteText();
+    return text.size() <= kMaxBytes && DataFiles::WriteWhole(DataFiles::Path(kFileName), text);
+}
 }  // namespace MemoryFile

@@ -139,7 +139,16 @@ ReadOutcome ReadText(const QByteArray& text, QString* fault) {
                     take(o, "WMem", s.bWinMem, f) && take(o, "KEQU", keq, f);
     if (!ok && fault) *fault = f;
     if (!ok) return ReadOutcome::Damaged;
-    if (hasKeq) s.keys = ParseKeyMap(keq);
+    if (hasKeq) {
+        s.keys = ParseKeyMap(keq);
+        if (s.keys.size() > kMaxKeyMapEntries) {
+            if (fault)
+                *fault = DataFiles::Member(QStringLiteral("KEQU")) + QStringLiteral(" holds a map of ") +
+                         QString::number(s.keys.size()) + QStringLiteral(" keys where one of at most ") +
+                         QString::number(kMaxKeyMapEntries) + QStringLiteral(" belongs");
+            return ReadOutcome::Damaged;
+        }
+    }
 
     if (s.decSep != "." && s.decSep != ",") s.decSep = ".";
     if (s.fixMode != "ALL" && s.fixMode != "SCI" && s.fixMode != "ENG") s.fixMode = "FIX";
@@ -212,5 +221,9 @@ QByteArray WriteText() {
 
 ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, kMaxBytes, ReadText, fault); }
 
-bool Write() { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText()); }
+bool Write() {
+    // A file the next start would refuse is not written: the old one stays.
+    const QByteArray text = WriteText();
+    return text.size() <= kMaxBytes && DataFiles::WriteWhole(DataFiles::Path(kFileName), text);
+}
 }  // namespace SettingsFile

@@ -72,6 +72,17 @@ bool takeSettings(const QJsonValue& group, StagedMemory& s, QString& fault) {
     return true;
 }
 
+// A matrix text as the writer makes it: one that does not parse, or whose
+// cells do not fill the rows and columns its header gives, refuses the file.
+std::optional<DblMatrix> takeMatrix(const QString& member, const QJsonValue& v, QString& fault) {
+    const QString what = DataFiles::Member(member);
+    const QString wanted = QStringLiteral("a matrix");
+    if (!DataFiles::OfKind(what, v, v.isString(), wanted, fault)) return std::nullopt;
+    auto m = Matrix_Fns::ExactStringToMtx(v.toString().toStdString());
+    if (!m) fault = DataFiles::WrongText(what, v.toString(), wanted);
+    return m;
+}
+
 bool takeProgram(const QJsonValue& group, StagedMemory& s, QString& fault) {
     if (!isGroup("PRG", group, fault)) return false;
     const QJsonObject o = group.toObject();
@@ -80,11 +91,11 @@ bool takeProgram(const QJsonValue& group, StagedMemory& s, QString& fault) {
         const QJsonValue v = o.value(line);
         if (v.isUndefined()) {
             s.PrgLst[n].clear();
-        } else if (DataFiles::OfKind(DataFiles::Member(line, QStringLiteral("PRG")), v, v.isString(),
-                                     QStringLiteral("text"), fault)) {
-            s.PrgLst[n] = v.toString().toStdString();
         } else {
-            return false;
+            const QString what = DataFiles::Member(line, QStringLiteral("PRG"));
+            if (!DataFiles::OfKind(what, v, v.isString(), QStringLiteral("text"), fault)) return false;
+            s.PrgLst[n] = v.toString().toStdString();
+            if (!DataFiles::TakeStep(what, s.PrgLst[n], fault)) return false;
         }
     }
     s.prgLine = 0;
@@ -169,7 +180,7 @@ void LoadMemoryObject(const QJsonObject& o) {
         const QString member = QStringLiteral("Mtx-") + QLatin1String(letter);
         const QJsonValue v = o.value(member);
         if (v.isUndefined() || !ok) continue;
-        auto m = DataFiles::TakeMatrix(DataFiles::Member(member), v, fault);
+        auto m = takeMatrix(member, v, fault);
         if (m) s.Matrix[letter] = std::move(*m);
         ok = m.has_value();
     }

@@ -161,6 +161,14 @@ bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QStr
     return true;
 }
 
+bool TakeStep(const QString& what, std::string_view step, QString& fault) {
+    const std::string wrong = ValueText::StepFault(step);
+    if (!wrong.empty())
+        fault = what + QStringLiteral(" holds ") + QString::fromStdString(wrong) +
+                QStringLiteral(" where a program step belongs");
+    return wrong.empty();
+}
+
 std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value, QString& fault) {
     const QString wanted = QStringLiteral("a matrix");
     if (!OfKind(what, value, value.isString(), wanted, fault)) return std::nullopt;

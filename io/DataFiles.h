@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 #include "engine/DblMatrix.h"
 #include "engine/RegStruct.h"
@@ -74,6 +75,9 @@ bool OfKind(const QString& what, const QJsonValue& value, bool ok, const QString
 // A value text of a stack cell or register ("r|+1.0E+00|+0.0E+00"), or
 // false with the fault.
 bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QString& fault);
+// Whether a program step read from a file is of a kind the calculator
+// makes (ValueText::StepFault); else fault says what it holds instead.
+bool TakeStep(const QString& what, std::string_view step, QString& fault);
 // A matrix text, or nothing with the fault.
 std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value, QString& fault);
 
