@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <string.h>  // memrchr
 #include <vector>
 
 #include "io/DataFiles.h"
@@ -12,34 +13,7 @@ void AppendLine(QByteArray& out, QByteArrayView keystroke, QByteArrayView displa
     out.append(keystroke).append('\t').append(display).append('\n');
 }
 
-namespace {
-// A cut before a byte that starts a character splits a UTF-8 text into two
-// UTF-8 texts, and a text that is not UTF-8 into two of which one is not.
-// The cut lies within the last four bytes, since no character is longer.
-qsizetype CharacterCut(const char* data, qsizetype size) {
-    for (qsizetype i = size - 1; i >= 0 && i >= size - 4; --i)
-        if ((static_cast<unsigned char>(data[i]) & 0xC0) != 0x80) return i;
-    return size;
-}
-
-// The starts of the last lines seen, in a ring.
-class LineStarts {
-public:
-    explicit LineStarts(qsizetype kept) : ring_(static_cast<std::size_t>(kept)) {}
-    void Add(qint64 start) { ring_[static_cast<std::size_t>(count_++ % Size())] = start; }
-    void DropLast() { --count_; }
-    qint64 count() const { return count_; }
-    // The start of line n, one of the last Size() lines.
-    qint64 At(qint64 n) const { return ring_[static_cast<std::size_t>(n % Size())]; }
-
-private:
-    qint64 Size() const { return static_cast<qint64>(ring_.size()); }
-    std::vector<qint64> ring_;
-    qint64 count_ = 0;
-};
-}  // namespace
-
-Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxBytes) {
+Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxLineBytes, qint64 maxBytes) {
     Tail tail;
     QFile file;
     switch (DataFiles::OpenRegular(file, path)) {
@@ -47,51 +21,66 @@ Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxBytes) {
     case DataFiles::Opened::Unreadable: tail.outcome = Tail::CannotRead; return tail;
     case DataFiles::Opened::NotRegular: tail.outcome = Tail::NotRegular; return tail;
     }
-    // First pass: check the text and find where the last lines start. One
-    // more start than lines kept, for the start after the last line end.
-    LineStarts starts(maxLines + 1);
-    constexpr qsizetype kChunk = 1 << 20;
-    QByteArray buffer(kChunk, Qt::Uninitialized);
-    qsizetype carried = 0;  // the start of a character cut off by the chunk's end
-    qint64 offset = 0;      // of the buffer's first byte in the file
-    qint64 size = 0;
-    starts.Add(0);
-    for (;;) {
-        const qint64 got = file.read(buffer.data() + carried, kChunk - carried);
-        if (got < 0) {
+    // Pieces read from the end backwards, the last piece first.
+    constexpr qint64 kPiece = 1 << 16;
+    std::vector<QByteArray> pieces;
+    const qint64 size = file.size();
+    qint64 pos = size;      // the file's bytes from here on are read
+    qint64 lineEnd = size;  // the end of the line being measured, its line end not counted
+    qint64 from = -1;       // where the lines kept start, once known
+    qsizetype lines = 0;
+    bool first = true;
+    while (from < 0) {
+        if (pos == 0) {
+            // The file's first line. An empty file has none.
+            if (size > 0) ++lines;
+            from = 0;
+            break;
+        }
+        const qint64 n = std::min(kPiece, pos);
+        pos -= n;
+        QByteArray piece(static_cast<qsizetype>(n), Qt::Uninitialized);
+        if (!file.seek(pos) || file.read(piece.data(), n) != n) {
             tail.outcome = Tail::CannotRead;
             return tail;
         }
-        const qsizetype filled = carried + got;
-        for (const char* p = buffer.constData() + carried; (p = static_cast<const char*>(
-                 std::memchr(p, '\n', static_cast<std::size_t>(buffer.constData() + filled - p))));)
-            starts.Add(offset + (++p - buffer.constData()));
-        const qsizetype cut = got == 0 ? filled : CharacterCut(buffer.constData(), filled);
-        if (!QByteArrayView(buffer.constData(), cut).isValidUtf8()) {
-            tail.outcome = Tail::NotUtf8;
+        // The line end after the last line opens no further line.
+        qint64 searchEnd = n;
+        if (first && piece.endsWith('\n')) {
+            --searchEnd;
+            --lineEnd;
+        }
+        first = false;
+        for (;;) {
+            const void* hit = searchEnd > 0 ? ::memrchr(piece.constData(), '\n', static_cast<std::size_t>(searchEnd)) : nullptr;
+            const qint64 at = hit ? pos + (static_cast<const char*>(hit) - piece.constData()) : -1;
+            // The line up to here holds at least lineEnd - (at + 1) bytes.
+            if (lineEnd - (hit ? at + 1 : pos) > maxLineBytes) {
+                tail.outcome = Tail::LineTooLong;
+                return tail;
+            }
+            if (!hit) break;
+            if (++lines == maxLines) {
+                from = at + 1;
+                break;
+            }
+            lineEnd = at;
+            searchEnd = at - pos;
+        }
+        if (size - std::max<qint64>(from, pos) > maxBytes) {
+            tail.outcome = Tail::TooLarge;
             return tail;
         }
-        size = offset + filled;
-        if (got == 0) break;
-        std::memmove(buffer.data(), buffer.constData() + cut, static_cast<std::size_t>(filled - cut));
-        carried = filled - cut;
-        offset += cut;
+        pieces.push_back(std::move(piece));
     }
-    if (starts.At(starts.count() - 1) == size) starts.DropLast();  // no line after the last line end
-    // Second pass: read from the first line kept.
-    const qint64 first = std::max<qint64>(0, starts.count() - maxLines);
-    tail.whole = first == 0;
-    const qint64 from = starts.count() > 0 ? starts.At(first) : 0;
-    if (size - from > maxBytes) {
-        tail.outcome = Tail::TooLarge;
-        return tail;
+    tail.whole = from == 0;
+    // The pieces in file order, from the first line kept.
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) tail.text.append(*it);
+    tail.text.remove(0, static_cast<qsizetype>(from - pos));
+    if (!tail.text.isEmpty() && !QByteArrayView(tail.text).isValidUtf8()) {
+        tail.text.clear();
+        tail.outcome = Tail::NotUtf8;
     }
-    if (!file.seek(from)) {
-        tail.outcome = Tail::CannotRead;
-        return tail;
-    }
-    tail.text = file.readAll();
-    if (file.error() != QFileDevice::NoError) tail.outcome = Tail::CannotRead;
     return tail;
 }
 }  // namespace TapeFile
