@@ -21,40 +21,41 @@ Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxLineBytes,
     case DataFiles::Opened::Unreadable: tail.outcome = Tail::CannotRead; return tail;
     case DataFiles::Opened::NotRegular: tail.outcome = Tail::NotRegular; return tail;
     }
-    // Pieces read from the end backwards, the last piece first.
-    constexpr qint64 kPiece = 1 << 16;
-    std::vector<QByteArray> pieces;
+    // First pass, from the end backwards: where the lines kept start, each
+    // checked for its length. The pieces grow, so that a long file takes
+    // few reads and a damaged end is found after a small one.
+    qint64 piece = 1 << 16;
+    QByteArray buffer;
     const qint64 size = file.size();
     qint64 pos = size;      // the file's bytes from here on are read
     qint64 lineEnd = size;  // the end of the line being measured, its line end not counted
     qint64 from = -1;       // where the lines kept start, once known
     qsizetype lines = 0;
-    bool first = true;
     while (from < 0) {
         if (pos == 0) {
-            // The file's first line. An empty file has none.
-            if (size > 0) ++lines;
+            if (size > 0) ++lines;  // the file's first line; an empty file has none
             from = 0;
             break;
         }
-        const qint64 n = std::min(kPiece, pos);
+        const qint64 n = std::min(piece, pos);
+        piece = std::min<qint64>(piece * 2, 1 << 20);
         pos -= n;
-        QByteArray piece(static_cast<qsizetype>(n), Qt::Uninitialized);
-        if (!file.seek(pos) || file.read(piece.data(), n) != n) {
+        buffer.resize(static_cast<qsizetype>(n));
+        if (!file.seek(pos) || file.read(buffer.data(), n) != n) {
             tail.outcome = Tail::CannotRead;
             return tail;
         }
-        // The line end after the last line opens no further line.
         qint64 searchEnd = n;
-        if (first && piece.endsWith('\n')) {
+        if (pos + n == size && buffer.endsWith('\n')) {
+            // The line end after the last line opens no further line.
             --searchEnd;
             --lineEnd;
         }
-        first = false;
         for (;;) {
-            const void* hit = searchEnd > 0 ? ::memrchr(piece.constData(), '\n', static_cast<std::size_t>(searchEnd)) : nullptr;
-            const qint64 at = hit ? pos + (static_cast<const char*>(hit) - piece.constData()) : -1;
-            // The line up to here holds at least lineEnd - (at + 1) bytes.
+            const void* hit =
+                searchEnd > 0 ? ::memrchr(buffer.constData(), '\n', static_cast<std::size_t>(searchEnd)) : nullptr;
+            const qint64 at = hit ? pos + (static_cast<const char*>(hit) - buffer.constData()) : -1;
+            // The line holds at least the bytes from here to its end.
             if (lineEnd - (hit ? at + 1 : pos) > maxLineBytes) {
                 tail.outcome = Tail::LineTooLong;
                 return tail;
@@ -67,17 +68,20 @@ Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxLineBytes,
             lineEnd = at;
             searchEnd = at - pos;
         }
-        if (size - std::max<qint64>(from, pos) > maxBytes) {
+        if (size - std::max(from, pos) > maxBytes) {
             tail.outcome = Tail::TooLarge;
             return tail;
         }
-        pieces.push_back(std::move(piece));
     }
     tail.whole = from == 0;
-    // The pieces in file order, from the first line kept.
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) tail.text.append(*it);
-    tail.text.remove(0, static_cast<qsizetype>(from - pos));
-    if (!tail.text.isEmpty() && !QByteArrayView(tail.text).isValidUtf8()) {
+    // Second pass: the lines kept, in one piece.
+    tail.text.resize(static_cast<qsizetype>(size - from));
+    if (!file.seek(from) || file.read(tail.text.data(), size - from) != size - from) {
+        tail.text.clear();
+        tail.outcome = Tail::CannotRead;
+        return tail;
+    }
+    if (!QByteArrayView(tail.text).isValidUtf8()) {
         tail.text.clear();
         tail.outcome = Tail::NotUtf8;
     }
