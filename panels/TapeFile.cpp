@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cstring>
 #include <string.h>  // memrchr
-#include <vector>
 
 #include "io/DataFiles.h"
 
@@ -32,8 +30,7 @@ Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxLineBytes,
     qint64 from = -1;       // where the lines kept start, once known
     qsizetype lines = 0;
     while (from < 0) {
-        if (pos == 0) {
-            if (size > 0) ++lines;  // the file's first line; an empty file has none
+        if (pos == 0) {  // the file's first line is kept too
             from = 0;
             break;
         }
