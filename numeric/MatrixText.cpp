@@ -167,6 +167,7 @@ std::optional<DblMatrix> StringToMtx(std::string_view s) {
     }
     return m;
 }
+
 std::optional<DblMatrix> ExactStringToMtx(std::string_view s) {
     if (s.empty()) return DblMatrix();
     const std::size_t at = s.find('@');
@@ -186,7 +187,7 @@ std::optional<DblMatrix> ExactStringToMtx(std::string_view s) {
     for (std::size_t i = 0; i <= R; ++i) {
         std::string_view line = takeField(body, kRowSep);
         for (std::size_t j = 0; j <= C; ++j) {
-            // A row shorter than the others leaves its cells to the next row.
+            // Each row holds its C + 1 cells, no more and no fewer.
             const bool last = j == C;
             const std::size_t tab = line.find(kCellSep);
             if (last != (tab == std::string_view::npos)) return std::nullopt;
