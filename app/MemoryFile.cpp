@@ -57,7 +57,9 @@ bool takeMember(StagedMemory& s, const QString& name, const QJsonValue& v, QStri
     } else if (kind == "PRG") {
         if (!ofKind(name, v, v.isString(), "text", fault)) return false;
         std::string step = v.toString().toStdString();
-        if (!DataFiles::TakeStep(DataFiles::Member(name), step, fault)) return false;
+        if (!DataFiles::TakeShortText(DataFiles::Member(name), step, ValueText::kMaxStepBytes,
+                                      QStringLiteral("a program step"), fault))
+            return false;
         const std::int64_t i = indexIn(index, Calculator::kProgramLines - 1);
         if (i >= 0) s.PrgLst[static_cast<std::size_t>(i)] = std::move(step);
     } else if (kind == "RESULT") {

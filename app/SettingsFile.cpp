@@ -127,7 +127,12 @@ ReadOutcome ReadText(const QByteArray& text, QString* fault) {
     std::string keq;
     QString f;
     const bool hasKeq = o.contains(QLatin1String("KEQU"));
-    const bool ok = take(o, "ANGL", s.angMode, f) && take(o, "BCLK", s.bClickSnd, f) &&
+    // Written back, an angle mode of a kind the calculator never sets could
+    // outgrow the file.
+    const bool ok = take(o, "ANGL", s.angMode, f) &&
+                    DataFiles::TakeShortText(DataFiles::Member(QStringLiteral("ANGL")), s.angMode,
+                                             ValueText::kMaxAngleBytes, QStringLiteral("an angle mode"), f) &&
+                    take(o, "BCLK", s.bClickSnd, f) &&
                     take(o, "BEFX", s.bEffSnd, f) && take(o, "FAST", s.bFast, f) &&
                     take(o, "HIGH", s.bHilight, f) && take(o, "ONKEY", s.bOnKeyQuit, f) &&
                     take(o, "PRGIN", s.bPrgIns, f) && take(o, "SPEAK", s.bSpeak, f) &&

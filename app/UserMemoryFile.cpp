@@ -4,6 +4,7 @@
 
 #include "app/StagedMemory.h"
 #include "io/DataFiles.h"
+#include "io/ValueText.h"
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
@@ -54,6 +55,9 @@ bool takeSettings(const QJsonValue& group, StagedMemory& s, QString& fault) {
     if (!angl.isUndefined()) {
         if (!settingOfKind("ANGL", angl, angl.isString(), "text", fault)) return false;
         s.angMode = angl.toString().toStdString();
+        if (!DataFiles::TakeShortText(DataFiles::Member(QStringLiteral("ANGL"), QStringLiteral("SETT")), s.angMode,
+                                      ValueText::kMaxAngleBytes, QStringLiteral("an angle mode"), fault))
+            return false;
     }
     if (!fixm.isUndefined()) {
         if (!settingOfKind("FIXM", fixm, fixm.isString(), "text", fault)) return false;
@@ -95,7 +99,9 @@ bool takeProgram(const QJsonValue& group, StagedMemory& s, QString& fault) {
             const QString what = DataFiles::Member(line, QStringLiteral("PRG"));
             if (!DataFiles::OfKind(what, v, v.isString(), QStringLiteral("text"), fault)) return false;
             s.PrgLst[n] = v.toString().toStdString();
-            if (!DataFiles::TakeStep(what, s.PrgLst[n], fault)) return false;
+            if (!DataFiles::TakeShortText(what, s.PrgLst[n], ValueText::kMaxStepBytes, QStringLiteral("a program step"),
+                                          fault))
+                return false;
         }
     }
     s.prgLine = 0;

@@ -161,11 +161,12 @@ bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QStr
     return true;
 }
 
-bool TakeStep(const QString& what, std::string_view step, QString& fault) {
-    const std::string wrong = ValueText::StepFault(step);
+bool TakeShortText(const QString& what, std::string_view text, std::size_t maxBytes, const QString& wanted,
+                   QString& fault) {
+    const std::string wrong = ValueText::ShortTextFault(text, maxBytes);
     if (!wrong.empty())
-        fault = what + QStringLiteral(" holds ") + QString::fromStdString(wrong) +
-                QStringLiteral(" where a program step belongs");
+        fault = what + QStringLiteral(" holds ") + QString::fromStdString(wrong) + QStringLiteral(" where ") + wanted +
+                QStringLiteral(" belongs");
     return wrong.empty();
 }
 

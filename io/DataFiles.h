@@ -75,9 +75,11 @@ bool OfKind(const QString& what, const QJsonValue& value, bool ok, const QString
 // A value text of a stack cell or register ("r|+1.0E+00|+0.0E+00"), or
 // false with the fault.
 bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QString& fault);
-// Whether a program step read from a file is of a kind the calculator
-// makes (ValueText::StepFault); else fault says what it holds instead.
-bool TakeStep(const QString& what, std::string_view step, QString& fault);
+// Whether a text read from a file, one the calculator makes itself (wanted:
+// "a program step"), is of a kind it makes (ValueText::ShortTextFault);
+// else fault says what it holds instead.
+bool TakeShortText(const QString& what, std::string_view text, std::size_t maxBytes, const QString& wanted,
+                   QString& fault);
 // A matrix text, or nothing with the fault.
 std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value, QString& fault);
 

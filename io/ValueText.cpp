@@ -18,9 +18,9 @@ double Number(std::string_view text) {
     return ProgramSupport::TextValue(text);
 }
 
-std::string StepFault(std::string_view step) {
-    if (step.size() > kMaxStepBytes) return "text of " + std::to_string(step.size()) + " bytes";
-    for (const char c : step) {
+std::string ShortTextFault(std::string_view text, std::size_t maxBytes) {
+    if (text.size() > maxBytes) return "text of " + std::to_string(text.size()) + " bytes";
+    for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F) return "text with control characters";
     }

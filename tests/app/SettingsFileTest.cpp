@@ -171,6 +171,9 @@ TEST_F(SettingsFileTest, DamagedTextChangesNothingAndNamesTheFirstFault) {
         // The first in the order of the file's table, not of the text.
         {R"({"VCLK":"loud","ANGL":[]})", "member 'ANGL' holds a list where text belongs"},
         {R"({"WMem":null})", "member 'WMem' holds null where true or false belongs"},
+        // Angle modes no calculator sets, which written back could outgrow the file.
+        {R"({"ANGL":"DEGREES-AND-MORE-X","BCLK":false})", "member 'ANGL' holds text of 18 bytes where an angle mode belongs"},
+        {R"({"ANGL":"D\u0000G"})", "member 'ANGL' holds text with control characters where an angle mode belongs"},
     };
     for (const auto& [text, fault] : damaged) {
         Settings_Vars::InitSettings();

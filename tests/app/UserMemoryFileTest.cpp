@@ -242,6 +242,9 @@ TEST_F(UserMemoryFileTest, RefusedFiles) {
         {R"({"STK":{"Stk1":"r|+2.0E+00|"},"Mtx-E":"0|1@+1.0E+00\tx"})",
          "Damaged File\nThe file holds data this calculator can't use: member 'Mtx-E' holds \"0|1@+1.0E+00\tx\" "
          "where a matrix belongs; nothing was loaded."},
+        {R"({"STK":{"Stk1":"r|+2.0E+00|"},"SETT":{"ANGL":"\u0007\u0007"}})",
+         "Damaged File\nThe file holds data this calculator can't use: member 'ANGL' of group 'SETT' holds text with "
+         "control characters where an angle mode belongs; nothing was loaded."},
         // A program step no key makes.
         {R"({"LOGIC":"RPN","STK":{"Stk1":"r|+2.0E+00|"},"PRG":{"001":"36","002":"36\u0001"}})",
          "Damaged File\nThe file holds data this calculator can't use: member '002' of group 'PRG' holds text with "
