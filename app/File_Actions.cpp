@@ -79,7 +79,8 @@ bool FileSave(const FileType& type, const QString& defaultName, const QJsonObjec
     }
     memoryFolder = QFileInfo(path).absolutePath();
     QString fault;
-    if (!DataFiles::WriteWhole(path, QJsonDocument(object).toJson(QJsonDocument::Compact), &fault)) {
+    // A file that Open would refuse is not written: a file in its place stays.
+    if (!DataFiles::WriteBounded(path, QJsonDocument(object).toJson(QJsonDocument::Compact), kMaxBytes, &fault)) {
         fileError(DataFiles::SaveFailedText("Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file",
                                             fault));
         return false;

@@ -56,8 +56,12 @@ bool takeMember(StagedMemory& s, const QString& name, const QJsonValue& v, QStri
         if (i >= 0) s.bFlag[static_cast<std::size_t>(i)] = v.toBool();
     } else if (kind == "PRG") {
         if (!ofKind(name, v, v.isString(), "text", fault)) return false;
+        std::string step = v.toString().toStdString();
+        if (!DataFiles::TakeShortText(DataFiles::Member(name), step, ValueText::kMaxStepBytes,
+                                      QStringLiteral("a program step"), fault))
+            return false;
         const std::int64_t i = indexIn(index, Calculator::kProgramLines - 1);
-        if (i >= 0) s.PrgLst[static_cast<std::size_t>(i)] = v.toString().toStdString();
+        if (i >= 0) s.PrgLst[static_cast<std::size_t>(i)] = std::move(step);
     } else if (kind == "RESULT") {
         if (!ofKind(name, v, v.isString(), "text", fault)) return false;
         const std::string letter = v.toString().toStdString();
@@ -119,5 +123,7 @@ QByteArray WriteText() {
 
 ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, kMaxBytes, ReadText, fault); }
 
-bool Write(QString* fault) { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText(), fault); }
+bool Write(QString* fault) {
+    return DataFiles::WriteBounded(DataFiles::Path(kFileName), WriteText(), kMaxBytes, fault);
+}
 }  // namespace MemoryFile

@@ -11,13 +11,14 @@ namespace MemoryFile {
 inline const QString kFileName = QStringLiteral("Memory.txt");
 
 // The largest file the writer makes, with room to spare. The matrices
-// weigh most: five of at most 65536 elements, each element a value of 23
-// characters and a separator the JSON text escapes to two, 25 bytes: 8.2 MB.
+// weigh most: five of at most 65536 elements, each element a value of 24
+// characters and a separator the JSON text escapes to two, 26 bytes: 8.5 MB.
 // The rest is small: 106 cells of a member name and a value text of at
-// most 50 characters (7 KB), 1000 program lines of a few key codes (under
-// 64 KB), the flags, seed and RESULT. A user memory file holds the same
-// groups under shorter names. A larger file was not written by us and is
-// not read.
+// most 52 characters (7 KB), 1000 program lines of at most
+// ValueText::kMaxStepBytes (under 70 KB escaped), the flags, seed and
+// RESULT. A user memory file holds the same groups under shorter names. A
+// larger file was not written by us and is not read, and the writer never
+// writes one.
 inline constexpr qint64 kMaxBytes = 16 << 20;
 
 using ReadOutcome = DataFiles::ReadOutcome;
@@ -35,6 +36,7 @@ QByteArray WriteText();
 // Reads the file of the data folder; NoFile when there is none.
 ReadOutcome Read(QString* fault = nullptr);
 // Writes the file of the data folder; false on an input/output failure,
-// with why in fault (when given).
+// with why in fault (when given); a text larger than kMaxBytes, which the
+// next start would refuse, is not written and the old file stays.
 bool Write(QString* fault = nullptr);
 }  // namespace MemoryFile

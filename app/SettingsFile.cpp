@@ -127,7 +127,12 @@ ReadOutcome ReadText(const QByteArray& text, QString* fault) {
     std::string keq;
     QString f;
     const bool hasKeq = o.contains(QLatin1String("KEQU"));
-    const bool ok = take(o, "ANGL", s.angMode, f) && take(o, "BCLK", s.bClickSnd, f) &&
+    // Written back, an angle mode of a kind the calculator never sets could
+    // outgrow the file.
+    const bool ok = take(o, "ANGL", s.angMode, f) &&
+                    DataFiles::TakeShortText(DataFiles::Member(QStringLiteral("ANGL")), s.angMode,
+                                             ValueText::kMaxAngleBytes, QStringLiteral("an angle mode"), f) &&
+                    take(o, "BCLK", s.bClickSnd, f) &&
                     take(o, "BEFX", s.bEffSnd, f) && take(o, "FAST", s.bFast, f) &&
                     take(o, "HIGH", s.bHilight, f) && take(o, "ONKEY", s.bOnKeyQuit, f) &&
                     take(o, "PRGIN", s.bPrgIns, f) && take(o, "SPEAK", s.bSpeak, f) &&
@@ -139,7 +144,16 @@ ReadOutcome ReadText(const QByteArray& text, QString* fault) {
                     take(o, "WMem", s.bWinMem, f) && take(o, "KEQU", keq, f);
     if (!ok && fault) *fault = f;
     if (!ok) return ReadOutcome::Damaged;
-    if (hasKeq) s.keys = ParseKeyMap(keq);
+    if (hasKeq) {
+        s.keys = ParseKeyMap(keq);
+        if (s.keys.size() > kMaxKeyMapEntries) {
+            if (fault)
+                *fault = DataFiles::Member(QStringLiteral("KEQU")) + QStringLiteral(" holds a map of ") +
+                         QString::number(s.keys.size()) + QStringLiteral(" keys where one of at most ") +
+                         QString::number(kMaxKeyMapEntries) + QStringLiteral(" belongs");
+            return ReadOutcome::Damaged;
+        }
+    }
 
     if (s.decSep != "." && s.decSep != ",") s.decSep = ".";
     if (s.fixMode != "ALL" && s.fixMode != "SCI" && s.fixMode != "ENG") s.fixMode = "FIX";
@@ -212,5 +226,7 @@ QByteArray WriteText() {
 
 ReadOutcome Read(QString* fault) { return DataFiles::ReadFile(kFileName, kMaxBytes, ReadText, fault); }
 
-bool Write(QString* fault) { return DataFiles::WriteWhole(DataFiles::Path(kFileName), WriteText(), fault); }
+bool Write(QString* fault) {
+    return DataFiles::WriteBounded(DataFiles::Path(kFileName), WriteText(), kMaxBytes, fault);
+}
 }  // namespace SettingsFile

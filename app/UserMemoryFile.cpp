@@ -4,6 +4,7 @@
 
 #include "app/StagedMemory.h"
 #include "io/DataFiles.h"
+#include "io/ValueText.h"
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
@@ -54,6 +55,9 @@ bool takeSettings(const QJsonValue& group, StagedMemory& s, QString& fault) {
     if (!angl.isUndefined()) {
         if (!settingOfKind("ANGL", angl, angl.isString(), "text", fault)) return false;
         s.angMode = angl.toString().toStdString();
+        if (!DataFiles::TakeShortText(DataFiles::Member(QStringLiteral("ANGL"), QStringLiteral("SETT")), s.angMode,
+                                      ValueText::kMaxAngleBytes, QStringLiteral("an angle mode"), fault))
+            return false;
     }
     if (!fixm.isUndefined()) {
         if (!settingOfKind("FIXM", fixm, fixm.isString(), "text", fault)) return false;
@@ -72,6 +76,17 @@ bool takeSettings(const QJsonValue& group, StagedMemory& s, QString& fault) {
     return true;
 }
 
+// A matrix text as the writer makes it: one that does not parse, or whose
+// cells do not fill the rows and columns its header gives, refuses the file.
+std::optional<DblMatrix> takeMatrix(const QString& member, const QJsonValue& v, QString& fault) {
+    const QString what = DataFiles::Member(member);
+    const QString wanted = QStringLiteral("a matrix");
+    if (!DataFiles::OfKind(what, v, v.isString(), wanted, fault)) return std::nullopt;
+    auto m = Matrix_Fns::ExactStringToMtx(v.toString().toStdString());
+    if (!m) fault = DataFiles::WrongText(what, v.toString(), wanted);
+    return m;
+}
+
 bool takeProgram(const QJsonValue& group, StagedMemory& s, QString& fault) {
     if (!isGroup("PRG", group, fault)) return false;
     const QJsonObject o = group.toObject();
@@ -80,11 +95,13 @@ bool takeProgram(const QJsonValue& group, StagedMemory& s, QString& fault) {
         const QJsonValue v = o.value(line);
         if (v.isUndefined()) {
             s.PrgLst[n].clear();
-        } else if (DataFiles::OfKind(DataFiles::Member(line, QStringLiteral("PRG")), v, v.isString(),
-                                     QStringLiteral("text"), fault)) {
-            s.PrgLst[n] = v.toString().toStdString();
         } else {
-            return false;
+            const QString what = DataFiles::Member(line, QStringLiteral("PRG"));
+            if (!DataFiles::OfKind(what, v, v.isString(), QStringLiteral("text"), fault)) return false;
+            s.PrgLst[n] = v.toString().toStdString();
+            if (!DataFiles::TakeShortText(what, s.PrgLst[n], ValueText::kMaxStepBytes, QStringLiteral("a program step"),
+                                          fault))
+                return false;
         }
     }
     s.prgLine = 0;
@@ -169,7 +186,7 @@ void LoadMemoryObject(const QJsonObject& o) {
         const QString member = QStringLiteral("Mtx-") + QLatin1String(letter);
         const QJsonValue v = o.value(member);
         if (v.isUndefined() || !ok) continue;
-        auto m = DataFiles::TakeMatrix(DataFiles::Member(member), v, fault);
+        auto m = takeMatrix(member, v, fault);
         if (m) s.Matrix[letter] = std::move(*m);
         ok = m.has_value();
     }

@@ -2,8 +2,10 @@
 // text. Digits come from DecimalPattern; the separators are the settings',
 // never the process locale's.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/Calculator.h"
 #include "engine/DecimalPattern.h"
@@ -189,8 +191,15 @@ std::string xStr(double x) {
     // that skips a leading "+" gets them back with std::from_chars.
     if (std::isnan(x)) return "+nan";
     if (std::isinf(x)) return x < 0.0 ? "-inf" : "+inf";
-    const Digits d = Scientific(std::fabs(x), 15);
-    return (x < 0.0 ? "-" : "+") + d.whole + "." + TrimmedFraction(d.frac, 1) + "E" + ExponentText(d.exp);
+    // The fewest digits (17 at most) that read back as this very double, so
+    // that a value saved and loaded again compares equal to what it was.
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific).ptr;
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));  // "1.25e+01", "1e+00"
+    const std::size_t e = text.find('e');
+    std::string mantissa(text.substr(0, e));
+    if (mantissa.size() == 1) mantissa += ".0";
+    return (x < 0.0 ? "-" : "+") + mantissa + "E" + std::string(text.substr(e + 1));
 }
 
 std::string toUTF8(RegStruct r) {

@@ -41,7 +41,8 @@ std::string FormatENG(double x, const NumberFormat& f = CurrentFormat());
 std::string FormatALL(double x, const NumberFormat& f = CurrentFormat());
 // Text of a value cell for the display, the tape and the memory view.
 std::string DspReg(RegStruct r);
-// Exchange text of a number, independent of every setting.
+// Exchange text of a number, independent of every setting: the fewest
+// digits (17 at most) that read back as the same double.
 std::string xStr(double x);
 // Exchange text of a value cell: tag|re|im.
 std::string toUTF8(RegStruct r);

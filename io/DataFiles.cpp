@@ -162,6 +162,15 @@ bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QStr
     return true;
 }
 
+bool TakeShortText(const QString& what, std::string_view text, std::size_t maxBytes, const QString& wanted,
+                   QString& fault) {
+    const std::string wrong = ValueText::ShortTextFault(text, maxBytes);
+    if (!wrong.empty())
+        fault = what + QStringLiteral(" holds ") + QString::fromStdString(wrong) + QStringLiteral(" where ") + wanted +
+                QStringLiteral(" belongs");
+    return wrong.empty();
+}
+
 std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value, QString& fault) {
     const QString wanted = QStringLiteral("a matrix");
     if (!OfKind(what, value, value.isString(), wanted, fault)) return std::nullopt;
@@ -238,6 +247,13 @@ bool WriteWhole(QSaveFile& f, const QByteArray& text, QString* fault) {
         return failed(fault, why);
     }
     return true;
+}
+
+bool WriteBounded(const QString& path, const QByteArray& text, qint64 maxBytes, QString* fault) {
+    if (text.size() > maxBytes)
+        return failed(fault, QStringLiteral("it would hold ") + QString::number(text.size()) +
+                                 QStringLiteral(" bytes, more than the calculator reads back"));
+    return WriteWhole(path, text, fault);
 }
 
 std::string SaveFailedText(const std::string& firstLine, const QString& fault) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/DblMatrix.h"
 #include "engine/RegStruct.h"
@@ -75,6 +76,11 @@ bool OfKind(const QString& what, const QJsonValue& value, bool ok, const QString
 // A value text of a stack cell or register ("r|+1.0E+00|+0.0E+00"), or
 // false with the fault.
 bool TakeCell(const QString& what, const QJsonValue& value, RegStruct& out, QString& fault);
+// Whether a text read from a file, one the calculator makes itself (wanted:
+// "a program step"), is of a kind it makes (ValueText::ShortTextFault);
+// else fault says what it holds instead.
+bool TakeShortText(const QString& what, std::string_view text, std::size_t maxBytes, const QString& wanted,
+                   QString& fault);
 // A matrix text, or nothing with the fault.
 std::optional<DblMatrix> TakeMatrix(const QString& what, const QJsonValue& value, QString& fault);
 
@@ -88,6 +94,10 @@ bool WriteWhole(const QString& path, const QByteArray& text, QString* fault = nu
 // The same through a save file the caller made (a device that may fail the
 // way a full disk does): every byte must be taken before it commits.
 bool WriteWhole(QSaveFile& file, const QByteArray& text, QString* fault = nullptr);
+// WriteWhole of a data file whose reader takes at most maxBytes: a longer
+// text is not written, since the next read would refuse it, and the old
+// file stays.
+bool WriteBounded(const QString& path, const QByteArray& text, qint64 maxBytes, QString* fault = nullptr);
 
 // The message of a file that could not be saved: its own first line, then
 // the fault on a line of its own.

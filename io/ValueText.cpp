@@ -18,6 +18,15 @@ double Number(std::string_view text) {
     return ProgramSupport::TextValue(text);
 }
 
+std::string ShortTextFault(std::string_view text, std::size_t maxBytes) {
+    if (text.size() > maxBytes) return "text of " + std::to_string(text.size()) + " bytes";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) return "text with control characters";
+    }
+    return {};
+}
+
 bool IsMatrixLetter(std::string_view letter) {
     return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'E';
 }

@@ -20,4 +20,19 @@ std::optional<RegStruct> Cell(std::string_view text);
 
 // True for the letters of the five matrices.
 bool IsMatrixLetter(std::string_view letter);
+
+// Texts that the calculator makes itself and a file hands back: what is
+// wrong with one read from a file, in words for a message ("text of 40
+// bytes"), when it is longer than maxBytes or holds a control character;
+// empty when the calculator could have made it. Such a text, written back
+// (JSON writes each control character as six), could outgrow what the
+// files may hold.
+std::string ShortTextFault(std::string_view text, std::size_t maxBytes);
+// The keys store steps of at most three short fields ("45|40|.9"). A step
+// of a kind within this loads as it is, even one that names no operation:
+// the dispatcher refuses it when it runs.
+inline constexpr std::size_t kMaxStepBytes = 32;
+// The angle mode is "DEG", "RAD" or "GRAD"; another short text is kept as
+// it is.
+inline constexpr std::size_t kMaxAngleBytes = 16;
 }  // namespace ValueText

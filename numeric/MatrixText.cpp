@@ -23,8 +23,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The leading decimal number of t (optional sign, point and exponent),
 // whatever the locale; 0 when t does not begin with one. Reading stops at
-// the first character that cannot continue the number.
-double readNumber(std::string_view t) {
+// the first character that cannot continue the number; used (when given)
+// receives how many characters the number took, 0 for none.
+double readNumber(std::string_view t, std::size_t* used = nullptr) {
+    if (used) *used = 0;
     std::size_t p = 0;
     bool negative = false;
     if (p < t.size() && (t[p] == '+' || t[p] == '-')) negative = t[p++] == '-';
@@ -57,6 +59,7 @@ double readNumber(std::string_view t) {
         if (word != "inf" && word != "nan") return 0.0;
         double special = 0.0;
         std::from_chars(t.data() + start, t.data() + start + 3, special);
+        if (used) *used = start + 3;
         return negative ? -special : special;
     }
     long long exponent = 0;
@@ -88,7 +91,19 @@ double readNumber(std::string_view t) {
     } else if (res.ec != std::errc()) {
         value = 0.0;
     }
+    if (used) *used = p;
     return negative ? -value : value;
+}
+
+// A bound of the header as the writer writes it: decimal digits only.
+bool boundOf(std::string_view t, std::size_t& out) {
+    if (t.empty() || t.size() > 9) return false;  // beyond any size a matrix may have
+    out = 0;
+    for (char c : t) {
+        if (!isDigit(c)) return false;
+        out = out * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return true;
 }
 
 // The cells a body holds: one more than its separators, none when empty.
@@ -149,6 +164,38 @@ std::optional<DblMatrix> StringToMtx(std::string_view s) {
     for (std::size_t i = 0; i < rows; ++i) {
         std::string_view line = takeField(body, kRowSep);  // empty once the body runs out
         for (std::size_t j = 0; j < cols; ++j) m(i, j) = readNumber(takeField(line, kCellSep));
+    }
+    return m;
+}
+
+std::optional<DblMatrix> ExactStringToMtx(std::string_view s) {
+    if (s.empty()) return DblMatrix();
+    const std::size_t at = s.find('@');
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view header = s.substr(0, at);
+    std::string_view body = s.substr(at + 1);
+    std::size_t R = 0;
+    std::size_t C = 0;
+    const std::string_view rText = takeField(header, '|');
+    if (!boundOf(rText, R) || !boundOf(header, C)) return std::nullopt;
+    // The cells are counted before anything is allocated: there must be
+    // exactly as many as the header asks for.
+    const double cells = static_cast<double>(R + 1) * static_cast<double>(C + 1);
+    if (cells > static_cast<double>(kMaxResultElements) || cells != cellCount(body)) return std::nullopt;
+
+    DblMatrix m(R + 1, C + 1);
+    for (std::size_t i = 0; i <= R; ++i) {
+        std::string_view line = takeField(body, kRowSep);
+        for (std::size_t j = 0; j <= C; ++j) {
+            // Each row holds its C + 1 cells, no more and no fewer.
+            const bool last = j == C;
+            const std::size_t tab = line.find(kCellSep);
+            if (last != (tab == std::string_view::npos)) return std::nullopt;
+            const std::string_view cell = takeField(line, kCellSep);
+            std::size_t used = 0;
+            m(i, j) = readNumber(cell, &used);
+            if (cell.empty() || used != cell.size()) return std::nullopt;
+        }
     }
     return m;
 }

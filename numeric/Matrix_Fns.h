@@ -50,6 +50,11 @@ std::string MtxToString(const DblMatrix& m);
 // allocated. What is allocated never outgrows the text.
 // Malformed or missing cells read as 0.
 std::optional<DblMatrix> StringToMtx(std::string_view s);
+// The matrix of a text exactly as MtxToString writes it, for files the user
+// hands over: a header of two whole numbers, then as many rows as it says,
+// each of as many cells, every cell one number and nothing else. Any other
+// text is refused (std::nullopt), with the same size bounds as above.
+std::optional<DblMatrix> ExactStringToMtx(std::string_view s);
 // The most elements a matrix can be given (the DIM limit).
 inline constexpr std::int64_t kMaxElements = 100;
 // The most elements any matrix may reach through the operations (and so

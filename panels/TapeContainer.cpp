@@ -192,7 +192,7 @@ void TapeContainer::Event_Open() {
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         const std::optional<FileStamp> before = FileStamp::Of(path);
         // Only the most recent rows are kept, as while printing.
-        TapeFile::Tail tail = TapeFile::ReadLastLines(path, kMaxRows, kMaxBytes);
+        TapeFile::Tail tail = TapeFile::ReadLastLines(path, kMaxRows, kMaxLineBytes, kMaxBytes);
         if (tail.outcome == TapeFile::Tail::Read) {
             // A file in another form than the writer's (rows dropped, CRLF
             // line ends, a second TAB) is written anew at quit.
@@ -203,6 +203,9 @@ void TapeContainer::Event_Open() {
         } else {
             KeepDamagedFile(path, tail.outcome == TapeFile::Tail::NotUtf8    ? QStringLiteral("its text is not UTF-8")
                                   : tail.outcome == TapeFile::Tail::TooLarge ? DataFiles::TooLargeFault(path, kMaxBytes)
+                                  : tail.outcome == TapeFile::Tail::LineTooLong
+                                      ? QStringLiteral("a line of it holds more than %1 bytes, more than the "
+                                                       "calculator ever writes in a row").arg(kMaxLineBytes)
                                   : tail.outcome == TapeFile::Tail::NotRegular ? DataFiles::kNotRegular
                                                                              : QStringLiteral("it cannot be read"));
         }
@@ -224,8 +227,11 @@ void TapeContainer::Event_Close() {
     const bool nothingToKeep = rowCount() == 0 && !named.exists() && !named.isSymLink();
     if (!fileBlocked_ && !onDisk && !nothingToKeep) {
         const std::unique_ptr<QSaveFile> file = path.isEmpty() ? nullptr : Panels::Files().saveFile(path);
-        // The earlier file stays whole when any byte is not taken.
-        fileCurrent_ = file && DataFiles::WriteWhole(*file, rows_->FileText());
+        // The earlier file stays whole when any byte is not taken, and when
+        // the next start would refuse the new one.
+        const QByteArray text = rows_->FileText();
+        const bool readable = text.size() <= kMaxBytes && rows_->LongestLine() <= kMaxLineBytes;
+        fileCurrent_ = file && readable && DataFiles::WriteWhole(*file, text);
         fileStamp_ = fileCurrent_ ? FileStamp::Of(path) : std::nullopt;
         if (!fileCurrent_) ShowMessage("Error Saving Paper Tape content");
     }

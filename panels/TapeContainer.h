@@ -27,6 +27,10 @@ public:
     // The most its file's rows can take: a row's two texts are a key's or a
     // message's and a display line, well within 1 KiB.
     static constexpr qint64 kMaxBytes = qint64{kMaxRows} * 1024;
+    // A line of the file longer than this was not written by the tape (the
+    // longest message with a file name in it stays under 1 KiB): the file
+    // is taken as damaged rather than read on, or shown.
+    static constexpr qint64 kMaxLineBytes = 4096;
 
     explicit TapeContainer(QWidget* parent = nullptr);
 

@@ -41,16 +41,18 @@ void AppendLine(QByteArray& out, QByteArrayView keystroke, QByteArrayView displa
 // What reading the file came to: the text of its last lines, and whether
 // that is the whole file.
 struct Tail {
-    enum Outcome { Read, CannotRead, NotUtf8, TooLarge, NotRegular };
+    enum Outcome { Read, CannotRead, NotUtf8, TooLarge, LineTooLong, NotRegular };
     Outcome outcome = Read;
     QByteArray text;
     bool whole = true;
 };
-// Reads the file as a stream and keeps the text of its last maxLines lines
-// only, so that the memory it takes does not depend on the file's size.
-// Every line is checked to be UTF-8, also those not kept. Lines that would
-// take more than maxBytes are TooLarge, not read: neither does the memory
-// depend on the length of the lines. Anything but a regular file (a FIFO,
-// an endless device) is NotRegular, neither waited for nor read.
-Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxBytes);
+// Reads the last maxLines lines of the file, from its end backwards, so
+// that neither the time nor the memory it takes depends on the size of the
+// file: what comes before those lines is never read. The lines kept are
+// checked to be UTF-8. A line kept longer than maxLineBytes (its line end
+// not counted) is LineTooLong, found once that many bytes of it are read;
+// lines kept that would take more than maxBytes in all are TooLarge, not
+// read. Anything but a regular file (a FIFO, an endless device) is
+// NotRegular, neither waited for nor read.
+Tail ReadLastLines(const QString& path, qsizetype maxLines, qint64 maxLineBytes, qint64 maxBytes);
 }  // namespace TapeFile

@@ -93,3 +93,9 @@ QByteArray TapeModel::FileText() const {
     for (const Row& r : rows_) TapeFile::AppendLine(out, Bytes(r.keystroke), Bytes(r.display));
     return out;
 }
+
+qsizetype TapeModel::LongestLine() const {
+    qsizetype longest = 0;
+    for (const Row& r : rows_) longest = std::max(longest, r.keystroke.size + 1 + r.display.size);
+    return longest;
+}

@@ -27,6 +27,8 @@ public:
     QString Display(int row) const;
     // The rows as the tape file holds them.
     QByteArray FileText() const;
+    // The longest line of that text, its line end not counted.
+    qsizetype LongestLine() const;
 
 private:
     // A text of a row: where in text_ and how long.

@@ -9,7 +9,12 @@ empty tape, one of 30 rows (what the list shows at once), a full one
   quit    SIGTERM to the end of the process, the tape unchanged since start;
   written whether the quit wrote PaperData.txt.
 
-Usage: DISPLAY=:57 bench/face/measure_tape.py [--runs=N] [--big-runs=N] BUILD_DIR [BUILD_DIR]...
+With --hostile, also files that no run of the calculator writes: a sparse
+file of 40 GB (what a full disk's zeros look like: one endless line) and a
+tape of a single 15 MB line; the start is then the time to the window with
+the message about the damaged file.
+
+Usage: DISPLAY=:57 bench/face/measure_tape.py [--runs=N] [--big-runs=N] [--hostile] BUILD_DIR [BUILD_DIR]...
 Several builds (an older one against a newer one) are measured in turns,
 run by run, so that a load on the machine falls on all of them alike; the
 figures are medians, with each build's ratio against the first. The
@@ -36,8 +41,8 @@ def tape_text(rows):
     return "".join(f"{KEYS[i % len(KEYS)]}\t+{i % 9973}.{i % 10000:04d}\n" for i in range(rows)).encode()
 
 
-def make_files(folder):
-    """The three tape files and settings that show the tape."""
+def make_files(folder, hostile=False):
+    """The tape files."""
     files = {"empty": os.path.join(folder, "empty.txt"), "screenful": os.path.join(folder, "screenful.txt"),
              "full": os.path.join(folder, "full.txt"), "200 MB": os.path.join(folder, "big.txt")}
     with open(files["empty"], "wb"):
@@ -50,6 +55,17 @@ def make_files(folder):
     with open(files["200 MB"], "wb") as f:
         for _ in range(BIG_BYTES // len(block) + 1):
             f.write(block)
+    if hostile:
+        files["40 GB sparse"] = os.path.join(folder, "sparse.txt")
+        with open(files["40 GB sparse"], "wb") as f:
+            f.truncate(40 * 1000 ** 3)
+        files["15 MB line"] = os.path.join(folder, "line.txt")
+        with open(files["15 MB line"], "wb") as f:
+            f.write(b"[ENTER]\t+1.0000\n" + b"x" * (15 * 1000 * 1000) + b"\t+2.0000\n")
+        # The most a tape file may hold and still be read: a full tape of rows of 1,000 bytes.
+        files["full, 1 kB rows"] = os.path.join(folder, "wide.txt")
+        with open(files["full, 1 kB rows"], "wb") as f:
+            f.write((b"k" * 500 + b"\t" + b"d" * 499 + b"\n") * FULL_ROWS)
     return files
 
 
@@ -78,7 +94,12 @@ def one_run(build, tape_file, settings, folder):
     before = os.stat(paper)
     t0 = time.monotonic()
     proc = mp.start([os.path.join(build, "norvik-qx9")], home)
-    start = time.monotonic() - t0 + mp.wait_painted(proc, timeout=30)
+    try:
+        start = time.monotonic() - t0 + mp.wait_painted(proc, timeout=30)
+    except RuntimeError:  # frozen past the timeout: counted as never started
+        mp.stop(proc)
+        shutil.rmtree(home)
+        return {"start": float("inf"), "rss": 0.0, "hwm": 0.0, "quit": float("inf"), "written": False}
     time.sleep(1)
     rss = mp.rss_kb(proc.pid) / 1024
     hwm = mp.status_kb(proc.pid, "VmHWM") / 1024
@@ -95,20 +116,20 @@ def one_run(build, tape_file, settings, folder):
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    opts = dict(a[2:].split("=", 1) for a in sys.argv[1:] if a.startswith("--"))
+    opts = dict((a[2:].split("=", 1) + [""])[:2] for a in sys.argv[1:] if a.startswith("--"))
     if not args:
         sys.exit(__doc__)
     runs = int(opts.get("runs", 7))
     big_runs = int(opts.get("big-runs", 3))
     folder = tempfile.mkdtemp(prefix="qx9-tape-files-")
     try:
-        files = make_files(folder)
+        files = make_files(folder, "hostile" in opts)
         settings = settings_showing_tape(args[0], folder)
         results = {(b, c): [] for b in args for c in files}
         for run in range(runs):
             for build in args:
                 for case, path in files.items():
-                    if case == "200 MB" and run >= big_runs:
+                    if case in ("200 MB", "40 GB sparse", "15 MB line", "full, 1 kB rows") and run >= big_runs:
                         continue
                     results[(build, case)].append(one_run(build, path, settings, folder))
         for case in files:

@@ -31,6 +31,7 @@ TEST_F(MemoryFileTest, RoundTripGivesTheMemoryBack) {
     Calculator::Stk[3].setTag("");  // the zeroed tag some complex results carry
     Calculator::Stk[3].re = 4;
     Calculator::Regs[7] = RegStruct::Real(1.0 / 3.0);
+    Calculator::Regs[8] = RegStruct::Real(0.1 + 0.2, 2.0 / 3.0);  // 17 and 16 digits, not those rounded to 16
     Calculator::Regs[99] = RegStruct::Real(-1e-300);
     Calculator::IdxReg = RegStruct::Real(42);
     Calculator::bFlag[3] = true;
@@ -41,6 +42,7 @@ TEST_F(MemoryFileTest, RoundTripGivesTheMemoryBack) {
     Calculator::SetPrgLine(999, "43|32");
     Calculator::resultMtx = "C";
     Calculator::Matrix["A"] = matrix22();
+    Calculator::Matrix["A"](1, 1) = 0.1 + 0.2;
     Calculator::Matrix["D"] = DblMatrix();  // empty: not written
     const auto stk = Calculator::Stk;
     const auto regs = Calculator::Regs;
@@ -52,6 +54,7 @@ TEST_F(MemoryFileTest, RoundTripGivesTheMemoryBack) {
     EXPECT_EQ(Calculator::Stk, stk);
     EXPECT_EQ(Calculator::Regs[7].re, regs[7].re);  // 16 digits of 1/3 read back to the same double
     EXPECT_EQ(Calculator::Regs[99], regs[99]);
+    EXPECT_EQ(Calculator::Regs[8], regs[8]);
     EXPECT_EQ(Calculator::IdxReg.re, 42);
     EXPECT_TRUE(Calculator::bFlag[3]);
     EXPECT_TRUE(Calculator::bFlag[8]);
@@ -59,7 +62,9 @@ TEST_F(MemoryFileTest, RoundTripGivesTheMemoryBack) {
     EXPECT_EQ(Calculator::PrgLst, prg);
     EXPECT_EQ(Calculator::resultMtx, "C");
     ASSERT_EQ(Calculator::Matrix.count("A"), 1u);
-    EXPECT_EQ(Calculator::Matrix["A"], matrix22());
+    DblMatrix a = matrix22();
+    a(1, 1) = 0.1 + 0.2;
+    EXPECT_EQ(Calculator::Matrix["A"], a);
     EXPECT_EQ(Calculator::Matrix.count("D"), 0u);
     EXPECT_EQ(Calculator::prgLine, 0);
 }
@@ -130,6 +135,13 @@ TEST_F(MemoryFileTest, DamagedTextChangesNothingAndNamesTheFault) {
         {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","Stk-2":"mZ|+1.0E+00|+1.0E+00"})",
          "member 'Stk-2' holds \"mZ|+1.0E+00|+1.0E+00\" where a value belongs"},
         {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","RESULT":3})", "member 'RESULT' holds a number where text belongs"},
+        // Steps no key makes: written back they could outgrow what is read.
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","PRG-001":"36\u0001\u0002"})",
+         "member 'PRG-001' holds text with control characters where a program step belongs"},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","PRG-002":"42|21|11\n"})",
+         "member 'PRG-002' holds text with control characters where a program step belongs"},
+        {R"({"Stk-1":"r|+2.5E+00|+0.0E+00","PRG-003":"123456789012345678901234567890123"})",
+         "member 'PRG-003' holds text of 33 bytes where a program step belongs"},
         // A long text is cut short.
         {R"({"Mtx-B":"99|99@+1.0E+00@+2.0E+00@+3.0E+00@+4.0E+00@+5.0E+00"})",
          "member 'Mtx-B' holds \"99|99@+1.0E+00@+2.0E+00@+3.0E+00@+4.0E+0…\" where a matrix belongs"},
@@ -141,7 +153,27 @@ TEST_F(MemoryFileTest, DamagedTextChangesNothingAndNamesTheFault) {
         EXPECT_EQ(found.toStdString(), fault);
         EXPECT_EQ(Calculator::Stk[1], RegStruct::Real(0)) << text;
         EXPECT_TRUE(Calculator::Matrix.empty()) << text;
+        EXPECT_TRUE(Calculator::PrgLst[1].empty()) << text;
     }
+    // The longest step allowed loads as it is, also one no key makes.
+    ASSERT_EQ(MemoryFile::ReadText(R"({"PRG-001":"12345678901234567890123456789012","PRG-002":"\"odd\" step"})"),
+              ReadOutcome::Read);
+    EXPECT_EQ(Calculator::PrgLst[1], "12345678901234567890123456789012");
+    EXPECT_EQ(Calculator::PrgLst[2], "\"odd\" step");
+}
+
+// What the readers took before the steps were bounded (a program line of
+// three million control characters) is not written as a file that the
+// next start refuses: the old file stays, and the writer says it failed.
+TEST_F(MemoryFileTest, AFileTheNextStartWouldRefuseIsNotWritten) {
+    writeFile(MemoryFile::kFileName, "{}");
+    Calculator::SetPrgLine(0, std::string(3000000, '\x01'));
+    ASSERT_GT(MemoryFile::WriteText().size(), MemoryFile::kMaxBytes);
+    EXPECT_FALSE(MemoryFile::Write());
+    EXPECT_EQ(readFile(MemoryFile::kFileName), "{}");
+    Calculator::SetPrgLine(0, "36");
+    EXPECT_TRUE(MemoryFile::Write());
+    EXPECT_EQ(MemoryFile::Read(), ReadOutcome::Read);
 }
 
 TEST_F(MemoryFileTest, EmptyProgramWritesNoLines) {

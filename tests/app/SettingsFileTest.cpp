@@ -171,6 +171,9 @@ TEST_F(SettingsFileTest, DamagedTextChangesNothingAndNamesTheFirstFault) {
         // The first in the order of the file's table, not of the text.
         {R"({"VCLK":"loud","ANGL":[]})", "member 'ANGL' holds a list where text belongs"},
         {R"({"WMem":null})", "member 'WMem' holds null where true or false belongs"},
+        // Angle modes no calculator sets, which written back could outgrow the file.
+        {R"({"ANGL":"DEGREES-AND-MORE-X","BCLK":false})", "member 'ANGL' holds text of 18 bytes where an angle mode belongs"},
+        {R"({"ANGL":"D\u0000G"})", "member 'ANGL' holds text with control characters where an angle mode belongs"},
     };
     for (const auto& [text, fault] : damaged) {
         Settings_Vars::InitSettings();
@@ -181,6 +184,37 @@ TEST_F(SettingsFileTest, DamagedTextChangesNothingAndNamesTheFirstFault) {
         EXPECT_TRUE(Settings_Vars::bClickSnd) << text;
         EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::DefaultKeyMap()) << text;
     }
+}
+
+// A keyboard map larger than any the calculator makes is damage: written
+// back, each entry in full, it could outgrow what the next start reads.
+TEST_F(SettingsFileTest, AKeyboardMapOfMoreEntriesThanAnyCalculatorMakesIsDamage) {
+    const auto mapOf = [](int entries) {
+        std::string text;
+        for (int code = 0; code < entries; ++code) text += (code ? "//" : "") + std::to_string(code) + "=" + std::to_string(code % 39);
+        return QJsonDocument(QJsonObject{{"KEQU", QString::fromStdString(text)}, {"NDIG", 12}}).toJson();
+    };
+    ASSERT_EQ(SettingsFile::ReadText(mapOf(SettingsFile::kMaxKeyMapEntries)), ReadOutcome::Read);
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv.size(), SettingsFile::kMaxKeyMapEntries);
+
+    Settings_Vars::InitSettings();
+    QString fault;
+    const QByteArray large = mapOf(90000);
+    ASSERT_LT(large.size(), SettingsFile::kMaxBytes);
+    EXPECT_EQ(SettingsFile::ReadText(large, &fault), ReadOutcome::Damaged);
+    EXPECT_EQ(fault.toStdString(), "member 'KEQU' holds a map of 90000 keys where one of at most 1000 belongs");
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::DefaultKeyMap());
+    EXPECT_EQ(Settings_Vars::nDigits, 10);
+}
+
+// Settings the next start would refuse (a map that an earlier reader took
+// in) are not written: the old file stays.
+TEST_F(SettingsFileTest, AFileTheNextStartWouldRefuseIsNotWritten) {
+    writeFile("Settings.txt", "{}");
+    for (std::int64_t code = 0; code < 90000; ++code) Settings_Vars::keyAsciiEquiv[-1000000000000 - code] = code;
+    ASSERT_GT(SettingsFile::WriteText().size(), SettingsFile::kMaxBytes);
+    EXPECT_FALSE(SettingsFile::Write());
+    EXPECT_EQ(readFile("Settings.txt"), "{}");
 }
 
 TEST_F(SettingsFileTest, WriteReplacesTheFileWhole) {

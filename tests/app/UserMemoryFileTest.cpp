@@ -147,10 +147,13 @@ TEST_F(UserMemoryFileTest, SavingWritesTheChosenGroups) {
 
 TEST_F(UserMemoryFileTest, RoundTrip) {
     Calculator::Stk[1] = RegStruct::Real(-12.5, 2);
+    Calculator::Stk[2] = RegStruct::Real(0.1 + 0.2, 2.0 / 3.0);  // 17 and 16 digits, not those rounded to 16
     Calculator::Regs[42] = RegStruct::Real(6.02214076e23);
+    Calculator::Regs[43] = RegStruct::Real(std::nextafter(1.0, 2.0));
     Calculator::IdxReg = RegStruct::Real(3);
     Calculator::SetPrgLine(1, "42|21|11");
     Calculator::Matrix["E"] = DblMatrix(2, 1, 0.5);
+    Calculator::Matrix["E"](1, 0) = 0.1 + 0.2;
     Global_Variables::angMode = "RAD";
     Settings_Vars::fixMode = "SCI";
     Settings_Vars::nDecs = 6;
@@ -168,7 +171,9 @@ TEST_F(UserMemoryFileTest, RoundTrip) {
     EXPECT_EQ(Calculator::IdxReg.re, 3);
     EXPECT_EQ(Calculator::PrgLst[1], "42|21|11");
     EXPECT_EQ(Calculator::prgLine, 0);
-    EXPECT_EQ(Calculator::Matrix["E"], DblMatrix(2, 1, 0.5));
+    DblMatrix e(2, 1, 0.5);
+    e(1, 0) = 0.1 + 0.2;
+    EXPECT_EQ(Calculator::Matrix["E"], e);
     EXPECT_EQ(Global_Variables::angMode, "RAD");
     EXPECT_EQ(Settings_Vars::fixMode, "SCI");
     EXPECT_EQ(Settings_Vars::nDecs, 6);
@@ -226,6 +231,27 @@ TEST_F(UserMemoryFileTest, RefusedFiles) {
         {R"({"STK":{"Stk1":"r|+2.0E+00|"},"Mtx-A":"50|50@"})",
          "Damaged File\nThe file holds data this calculator can't use: member 'Mtx-A' holds \"50|50@\" where a "
          "matrix belongs; nothing was loaded."},
+        // A matrix text that does not parse, or does not fill its rows and
+        // columns, refuses the file before anything loads.
+        {R"({"STK":{"Stk1":"r|+2.0E+00|"},"Mtx-A":"garbage"})",
+         "Damaged File\nThe file holds data this calculator can't use: member 'Mtx-A' holds \"garbage\" where a "
+         "matrix belongs; nothing was loaded."},
+        {R"({"STK":{"Stk1":"r|+2.0E+00|"},"Mtx-B":"0|0@+1.0E+00","Mtx-C":"1|1@+1.0E+00\t+2.0E+00\r+3.0E+00"})",
+         "Damaged File\nThe file holds data this calculator can't use: member 'Mtx-C' holds "
+         "\"1|1@+1.0E+00\t+2.0E+00\r+3.0E+00\" where a matrix belongs; nothing was loaded."},
+        {R"({"STK":{"Stk1":"r|+2.0E+00|"},"Mtx-E":"0|1@+1.0E+00\tx"})",
+         "Damaged File\nThe file holds data this calculator can't use: member 'Mtx-E' holds \"0|1@+1.0E+00\tx\" "
+         "where a matrix belongs; nothing was loaded."},
+        {R"({"STK":{"Stk1":"r|+2.0E+00|"},"SETT":{"ANGL":"\u0007\u0007"}})",
+         "Damaged File\nThe file holds data this calculator can't use: member 'ANGL' of group 'SETT' holds text with "
+         "control characters where an angle mode belongs; nothing was loaded."},
+        // A program step no key makes.
+        {R"({"LOGIC":"RPN","STK":{"Stk1":"r|+2.0E+00|"},"PRG":{"001":"36","002":"36\u0001"}})",
+         "Damaged File\nThe file holds data this calculator can't use: member '002' of group 'PRG' holds text with "
+         "control characters where a program step belongs; nothing was loaded."},
+        {R"({"LOGIC":"RPN","PRG":{"001":"123456789012345678901234567890123"}})",
+         "Damaged File\nThe file holds data this calculator can't use: member '001' of group 'PRG' holds text of 33 "
+         "bytes where a program step belongs; nothing was loaded."},
         {R"({"STK":{"Stk1":5}})",
          "Damaged File\nThe file holds data this calculator can't use: member 'Stk1' of group 'STK' holds a number "
          "where a value belongs; nothing was loaded."},
@@ -242,6 +268,8 @@ TEST_F(UserMemoryFileTest, RefusedFiles) {
         load(c.json);
         EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{c.message})) << c.json;
         EXPECT_EQ(Calculator::Stk[1].re, 1) << c.json;
+        EXPECT_TRUE(Calculator::Matrix.empty()) << c.json;
+        EXPECT_TRUE(Calculator::PrgLst[1].empty()) << c.json;
         EXPECT_FALSE(Global_Variables::bError);
     }
 }
@@ -272,6 +300,16 @@ TEST_F(UserMemoryFileTest, CancelledDialogs) {
     savePath.clear();
     EXPECT_TRUE(File_Actions::SaveMemory(Groups{}));
     EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"File Error\nCan't save the 'Memory.QX9' file"}));
+}
+
+// A file that Open would refuse as larger than any memory file is not
+// written: the file chosen stays as it was.
+TEST_F(UserMemoryFileTest, AFileOpenWouldRefuseIsNotWritten) {
+    writeFile("Mine.qx9", "{}");
+    Calculator::SetPrgLine(0, std::string(3000000, '\x01'));
+    EXPECT_FALSE(File_Actions::SaveMemory(only(false, false, false, true, false)));
+    EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"File Error\nCan't save the 'Mine.qx9' file"}));
+    EXPECT_EQ(readFile("Mine.qx9"), "{}");
 }
 
 TEST_F(UserMemoryFileTest, UnwritableFileIsReported) {

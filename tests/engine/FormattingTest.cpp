@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/Calculator.h"
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
+#include "engine/ProgramSupport.h"
 #include "engine/Settings_Vars.h"
 #include "tests/support/CoreFixture.h"
 
@@ -260,6 +263,46 @@ TEST_F(FormattingTest, ExchangeText) {
         {std::nan(""), "+nan"},
     };
     for (const auto& [x, text] : rows) EXPECT_EQ(xStr(x), text);
+}
+
+// The exchange text is the shortest that reads back as the same double, so
+// a value survives a save. Expected texts: the shortest round-trip decimal
+// of each double, as Python's repr() gives it, in the exchange form.
+TEST_F(FormattingTest, ExchangeTextReadsBackAsTheSameDouble) {
+    const std::vector<std::pair<double, const char*>> rows = {
+        {0.1 + 0.2, "+3.0000000000000004E-01"},
+        {2.0 / 3.0, "+6.666666666666666E-01"},  // 16 digits rounded would be ...667, another double
+        {std::nextafter(1.0, 2.0), "+1.0000000000000002E+00"},
+        {123456789.123456789, "+1.2345678912345679E+08"},
+        {-1e-300 / 3.0, "-3.3333333333333334E-301"},
+        {9007199254740991.0, "+9.007199254740991E+15"},
+        {std::numeric_limits<double>::max(), "+1.7976931348623157E+308"},
+        {std::numeric_limits<double>::min(), "+2.2250738585072014E-308"},
+        {std::numeric_limits<double>::denorm_min(), "+5.0E-324"},
+        {1e23, "+1.0E+23"},
+        {0.3, "+3.0E-01"},
+        {-0.0, "+0.0E+00"},
+    };
+    for (const auto& [x, text] : rows) EXPECT_EQ(xStr(x), text);
+
+    // Doubles drawn uniformly over their bit patterns: each reads back
+    // bit for bit, in at most 17 significant digits.
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (int n = 0; n < 20000; ++n) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const std::uint64_t bits = state ^ (state >> 29);
+        double x = 0.0;
+        std::memcpy(&x, &bits, sizeof x);
+        if (!std::isfinite(x)) continue;
+        const std::string t = xStr(x);
+        const std::size_t e = t.find('E');
+        ASSERT_NE(e, std::string::npos) << t;
+        EXPECT_LE(e - 2, 17u) << t;  // sign and point not counted
+        const double back = ProgramSupport::TextValue(t);
+        std::uint64_t backBits = 0;
+        std::memcpy(&backBits, &back, sizeof back);
+        EXPECT_EQ(backBits, bits) << t;
+    }
 }
 
 TEST_F(FormattingTest, ExchangeTextIgnoresTheSettings) {

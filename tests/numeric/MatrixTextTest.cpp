@@ -12,20 +12,11 @@
 using namespace mtxtest;
 using Global_Methods::xStr;
 using Matrix_Fns::MtxToString;
+using Matrix_Fns::ExactStringToMtx;
 using Matrix_Fns::StringToMtx;
 
 class MatrixTextTest : public CoreTest {};
 
-namespace {
-// x rounded to 16 significant digits.
-double round16(double x) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 15);
-    double out = 0;
-    std::from_chars(buf, r.ptr, out);
-    return out;
-}
-}  // namespace
 
 
 TEST_F(MatrixTextTest, WritesHeaderRowsAndCells) {
@@ -127,15 +118,48 @@ TEST_F(MatrixTextTest, AResultBeyondTheDimLimitLoadsAgain) {
     EXPECT_FALSE(StringToMtx("99999|99999@+1.0E+00").has_value());
 }
 
-TEST_F(MatrixTextTest, RoundTripKeepsSixteenDigits) {
+TEST_F(MatrixTextTest, RoundTripKeepsEveryDouble) {
     const DblMatrix m = mat({{1.0 / 3.0, -2.5e-300, 1e300},
                              {-0.0, 123456789.123456789, 2.0 / 3.0},
-                             {0.1, -7, 9.999999999999999e99}});
-    auto back = StringToMtx(MtxToString(m));
-    ASSERT_TRUE(back.has_value());
-    ASSERT_EQ(back->rows, m.rows);
-    ASSERT_EQ(back->cols, m.cols);
-    for (std::size_t k = 0; k < m.v.size(); ++k) EXPECT_EQ(back->v[k], round16(m.v[k])) << k;
+                             {0.1 + 0.2, -7, 9.999999999999999e99},
+                             {std::nextafter(1.0, 2.0), 5e-324, std::numeric_limits<double>::max()}});
+    for (const auto& read : {StringToMtx, ExactStringToMtx}) {
+        auto back = read(MtxToString(m));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, m);
+    }
+}
+
+// What the user hands over in a file is read only in the writer's form: a
+// text that does not parse, or whose cells do not fill its rows and
+// columns, is refused whole.
+TEST_F(MatrixTextTest, TheExactFormRefusesWhatTheWriterNeverWrites) {
+    const char* refused[] = {
+        "garbage", "1|1", "0|0@", "0|0@abc", "0|0@1.5x", "0|0@+1.0E+00@", "0|0@ 1",
+        "0|1@+1.0E+00",                              // a cell short
+        "0|0@+1.0E+00\t+2.0E+00",                    // a cell over
+        "1|1@+1.0E+00\t+2.0E+00\r+3.0E+00",          // the last row short
+        "1|1@+1.0E+00\r+2.0E+00\t+3.0E+00\t+4.0E+00", // cells in the wrong rows
+        "1|1@+1.0E+00\t+2.0E+00\r+3.0E+00\t+4.0E+00\r+5.0E+00",  // a row over
+        "0|1@\t+4.0E+00", "1.9|0@+1.0E+00\r+2.0E+00", "-1|-1@", "+0|0@+1.0E+00", "0@+1.0E+00",
+        "|@+7.0E+00", "0|0|0@+8.0E+00", "255|256@",
+    };
+    for (const char* t : refused) EXPECT_FALSE(ExactStringToMtx(t).has_value()) << t;
+    const ReadCase accepted[] = {
+        {"", DblMatrix()},
+        {"0|0@+1.5E+02", mat({{150}})},
+        {"1|2@+1.0E+00\t+2.0E+00\t+3.0E+00\r+4.0E+00\t-5.0E-01\t+0.0E+00", mat({{1, 2, 3}, {4, -0.5, 0}})},
+        {"0|1@12\t-.5", mat({{12, -0.5}})},  // any whole number text
+    };
+    for (const auto& c : accepted) {
+        auto m = ExactStringToMtx(c.text);
+        ASSERT_TRUE(m.has_value()) << c.text;
+        EXPECT_EQ(*m, c.want) << c.text;
+    }
+    auto special = ExactStringToMtx("0|2@+inf\t-inf\t+nan");
+    ASSERT_TRUE(special.has_value());
+    EXPECT_EQ((*special)(0, 1), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan((*special)(0, 2)));
 }
 
 TEST_F(MatrixTextTest, RoundTripKeepsInfinitiesAndNaN) {

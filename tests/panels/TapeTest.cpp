@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -307,6 +308,61 @@ TEST_F(TapeTest, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
     }
 }
 
+// Bytes this process has read from files so far.
+qint64 BytesReadByUs() {
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: ")) return line.mid(7).toLongLong();
+    return -1;
+}
+
+// Only the end of the tape file is read, the rows kept, however large the
+// file; a line far longer than any row the tape writes is damage, found
+// without reading the file on or showing the line.
+TEST_F(TapeTest, OnlyTheRowsKeptAreReadAndAnOverlongLineIsDamage) {
+    const QByteArray row = "[ENTER]\t+1.0000\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::optional<Rows> rows;  // nothing: damaged
+    };
+    const Case cases[] = {
+        // As a disk full of zeros leaves it: one line of 4 GiB, no byte on disk.
+        {"sparse", [&] { QFile f(TapePath()); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); ASSERT_TRUE(f.resize(qint64{4} << 30)); },
+         std::nullopt},
+        {"one long line", [&] { WriteTapeFile(row + QByteArray(15 << 20, 'x') + "\tshown\n"); }, std::nullopt},
+        {"a long line before the rows kept",
+         [&] { WriteTapeFile(QByteArray(15 << 20, 'x') + "\n" + row.repeated(TapeContainer::kMaxRows)); },
+         Rows(1, {"[ENTER]", "+1.0000"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(TapePath());
+        QFile::remove(dir.filePath("PaperData.txt.damaged"));
+        platform.messages.clear();
+        c.make();
+        TapeContainer tape;
+        const qint64 before = BytesReadByUs();
+        tape.Event_Open();
+        const qint64 read = BytesReadByUs() - before;
+        EXPECT_LT(read, qint64{4} << 20);
+        if (c.rows) {
+            ASSERT_EQ(tape.rowCount(), TapeContainer::kMaxRows);
+            EXPECT_EQ(RowsOf(tape).front(), c.rows->front());
+            EXPECT_TRUE(platform.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(tape.rowCount(), 0);
+        EXPECT_EQ(platform.messages,
+                  std::vector<std::string>{"The file 'PaperData.txt' is damaged: a line of it holds more than 4096 "
+                                           "bytes, more than the calculator ever writes in a row.\r\rIt was kept as "
+                                           "'PaperData.txt.damaged'; the paper tape starts empty."});
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("PaperData.txt.damaged")));
+        EXPECT_FALSE(QFileInfo::exists(TapePath()));
+    }
+}
+
 TEST_F(TapeTest, CrLfLineEndsAreLineEnds) {
     WriteTapeFile("a\tb\r\nkeys only\r\n\r\nlast\tline\r");
     tapePanel.Event_Open();
@@ -373,6 +429,29 @@ TEST_F(TapeTest, AShortWriteKeepsTheOldFileAndSaysSo) {
         EXPECT_EQ(platform.messages, std::vector<std::string>{"Error Saving Paper Tape content"});
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"PaperData.txt"});  // no temporary left
     }
+}
+
+// Rows the next start would take as damage are not written: the old file
+// stays, and the quit says it could not be saved.
+TEST_F(TapeTest, ATapeTheNextStartWouldRefuseIsNotWritten) {
+    WriteTapeFile("old\trow\n");
+    tapePanel.Event_Open();
+    tapePanel.PrintKey(std::string(TapeContainer::kMaxLineBytes, 'k'), "+1.0000");
+    tapePanel.Event_Close();
+    EXPECT_EQ(ReadTapeFile(), QByteArray("old\trow\n"));
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Error Saving Paper Tape content"});
+
+    // One byte less is a line the start reads.
+    platform.messages.clear();
+    TapeContainer tape;
+    tape.Event_Open();
+    tape.PrintKey(std::string(TapeContainer::kMaxLineBytes - 9, 'k'), "+1.0000");
+    tape.Event_Close();
+    EXPECT_TRUE(platform.messages.empty());
+    TapeContainer again;
+    again.Event_Open();
+    EXPECT_EQ(again.rowCount(), 2);
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(TapeTest, WithoutADataFolderNoFileIsReadOrWritten) {
@@ -728,49 +807,65 @@ TEST_F(TapeFileTest, RowsOfAText) {
     }
 }
 
-// The file is read as a stream: only its last lines are kept, whatever its
-// size, and every line is checked, also the ones not kept and those cut by
-// the reading's chunks.
-TEST_F(TapeFileTest, ReadingKeepsTheLastLinesAndChecksThemAll) {
+// The file is read from its end: only its last lines are read and kept,
+// whatever its size, and those are checked, also where the reading's
+// pieces cut them.
+TEST_F(TapeFileTest, ReadingKeepsTheLastLinesAndChecksThem) {
     using Tail = TapeFile::Tail;
     constexpr qint64 kAnySize = qint64{1} << 40;
-    const QByteArray many = QByteArray("line\tof a long file\n").repeated(200000);  // beyond a chunk
+    const QByteArray many = QByteArray("line\tof a long file\n").repeated(200000);  // many pieces
     const QByteArray accent = QString::fromUtf8("é").toUtf8();
-    QByteArray acrossChunks = QByteArray((1 << 20) - 1, 'x') + accent + "\n";  // the é is cut by the chunk
+    QByteArray acrossPieces = QByteArray((1 << 16) - 1, 'x') + accent + "\n";  // the é is cut by a piece
+    const QByteArray bound(10, 'b');                                              // a line as long as allowed
     struct Case {
         const char* what;
         QByteArray file;
         qsizetype kept;
+        qint64 lineBytes;
         Tail::Outcome outcome;
         QByteArray text;
         bool whole;
     };
     const Case cases[] = {
-        {"empty", "", 3, Tail::Read, "", true},
-        {"fewer lines", "a\nb\n", 3, Tail::Read, "a\nb\n", true},
-        {"as many lines", "a\nb\nc", 3, Tail::Read, "a\nb\nc", true},
-        {"more lines", "a\nb\nc\nd\n", 3, Tail::Read, "b\nc\nd\n", false},
-        {"more, the last without a line end", "a\nb\nc\nd", 3, Tail::Read, "b\nc\nd", false},
-        {"empty lines", "\n\n\n\n", 2, Tail::Read, "\n\n", false},
-        {"a long file", many, 2, Tail::Read, "line\tof a long file\nline\tof a long file\n", false},
-        {"a character across chunks", acrossChunks, 5, Tail::Read, acrossChunks, true},
-        {"not UTF-8 before the lines kept", "\xff\n" + many, 2, Tail::NotUtf8, "", false},
-        {"not UTF-8 across chunks", QByteArray((1 << 20) - 1, 'x') + "\xc3\n", 5, Tail::NotUtf8, "", false},
-        {"a character cut by the end", "a\n\xc3", 5, Tail::NotUtf8, "", false},
+        {"empty", "", 3, kAnySize, Tail::Read, "", true},
+        {"one line end", "\n", 3, kAnySize, Tail::Read, "\n", true},
+        {"fewer lines", "a\nb\n", 3, kAnySize, Tail::Read, "a\nb\n", true},
+        {"as many lines", "a\nb\nc", 3, kAnySize, Tail::Read, "a\nb\nc", true},
+        {"more lines", "a\nb\nc\nd\n", 3, kAnySize, Tail::Read, "b\nc\nd\n", false},
+        {"more, the last without a line end", "a\nb\nc\nd", 3, kAnySize, Tail::Read, "b\nc\nd", false},
+        {"empty lines", "\n\n\n\n", 2, kAnySize, Tail::Read, "\n\n", false},
+        {"a long file", many, 2, kAnySize, Tail::Read, "line\tof a long file\nline\tof a long file\n", false},
+        {"all of a long file", many, 200000, kAnySize, Tail::Read, many, true},
+        {"a character across pieces", acrossPieces, 5, kAnySize, Tail::Read, acrossPieces, true},
+        {"not UTF-8 before the lines kept", "\xff\n" + many, 2, kAnySize, Tail::Read,
+         "line\tof a long file\nline\tof a long file\n", false},
+        {"not UTF-8 in the first line kept", "\xff\n" + many, 200001, kAnySize, Tail::NotUtf8, "", false},
+        {"not UTF-8 across pieces", QByteArray((1 << 16) - 1, 'x') + "\xc3\n", 5, kAnySize, Tail::NotUtf8, "", false},
+        {"a character cut by the end", "a\n\xc3", 5, kAnySize, Tail::NotUtf8, "", false},
+        // A line beyond the bound is damage where it is kept, wherever it
+        // lies, however the line ends; one before the lines kept is not read.
+        {"lines at the bound", bound + "\r\n" + bound + "\n" + bound, 5, 11, Tail::Read,
+         bound + "\r\n" + bound + "\n" + bound, true},
+        {"the last line too long", "a\n" + bound + "x", 5, 10, Tail::LineTooLong, "", false},
+        {"the last line too long, with its line end", "a\n" + bound + "x\n", 5, 10, Tail::LineTooLong, "", false},
+        {"the first line too long", bound + "x\na\n", 5, 10, Tail::LineTooLong, "", false},
+        {"a long line across pieces", "a\n" + QByteArray(1 << 17, 'x') + "\nb\n", 5, 1 << 16, Tail::LineTooLong, "",
+         false},
+        {"a long line before the lines kept", bound + "x\na\nb\n", 2, 10, Tail::Read, "a\nb\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Tail tail = TapeFile::ReadLastLines(Write(c.file), c.kept, kAnySize);
+        const Tail tail = TapeFile::ReadLastLines(Write(c.file), c.kept, c.lineBytes, kAnySize);
         EXPECT_EQ(tail.outcome, c.outcome);
         if (c.outcome != Tail::Read) continue;
         EXPECT_EQ(tail.text, c.text);
         EXPECT_EQ(tail.whole, c.whole);
     }
-    EXPECT_EQ(TapeFile::ReadLastLines(dir.filePath("none"), 3, kAnySize).outcome, Tail::CannotRead);
+    EXPECT_EQ(TapeFile::ReadLastLines(dir.filePath("none"), 3, kAnySize, kAnySize).outcome, Tail::CannotRead);
     // Lines kept that would take more than the bound are not read, however
     // few they are; those dropped do not count.
     const QByteArray longLine = QByteArray(100, 'x') + "\n";
-    EXPECT_EQ(TapeFile::ReadLastLines(Write(longLine), 3, 100).outcome, Tail::TooLarge);
-    EXPECT_EQ(TapeFile::ReadLastLines(Write(longLine + "a\n"), 1, 100).text, "a\n");
+    EXPECT_EQ(TapeFile::ReadLastLines(Write(longLine), 3, kAnySize, 100).outcome, Tail::TooLarge);
+    EXPECT_EQ(TapeFile::ReadLastLines(Write(longLine + "a\n"), 1, kAnySize, 100).text, "a\n");
 }
 }  // namespace
