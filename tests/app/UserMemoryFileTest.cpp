@@ -308,7 +308,9 @@ TEST_F(UserMemoryFileTest, AFileOpenWouldRefuseIsNotWritten) {
     writeFile("Mine.qx9", "{}");
     Calculator::SetPrgLine(0, std::string(3000000, '\x01'));
     EXPECT_FALSE(File_Actions::SaveMemory(only(false, false, false, true, false)));
-    EXPECT_EQ(platform.stopMessages, (std::vector<std::string>{"File Error\nCan't save the 'Mine.qx9' file"}));
+    EXPECT_EQ(platform.stopMessages,
+              (std::vector<std::string>{"File Error\nCan't save the 'Mine.qx9' file\rIt would hold 18000059 bytes, "
+                                        "more than the calculator reads back"}));
     EXPECT_EQ(readFile("Mine.qx9"), "{}");
 }
 
