@@ -19,6 +19,7 @@
 #include "engine/Settings_Vars.h"
 #include "face/FaceColours.h"
 #include "settings/KeyEquivContainer.h"
+#include "settings/PopUpAccessible.h"
 #include "settings/SettingsHost.h"
 
 namespace {
@@ -87,6 +88,9 @@ QComboBox* MakeRow(QGroupBox* group, int top, const char* labelName, const QStri
 
     auto* pop = new QComboBox(group);
     pop->setObjectName(popName);
+    // A screen reader names the pop-up by its label.
+    pop->setAccessibleName(labelText.trimmed());
+    label->setBuddy(pop);
     pop->setGeometry(popLeft - origin.x(), top - origin.y(), popWidth, 20);
     pop->addItems(items);
     pop->setCurrentIndex(static_cast<int>(items.indexOf(builtWith)));
@@ -106,6 +110,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
+    PopUpAccessible::Install();
     setObjectName("SettingsWindow");
     setWindowTitle("Calculator Settings");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
