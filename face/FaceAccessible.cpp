@@ -106,10 +106,12 @@ private:
     const CalcContainer* face_;
 };
 
+// A toggle reads as the toolkit's own toggle buttons do: a check box.
 class ToolButton : public Leaf {
 public:
     explicit ToolButton(buToolMaster* button) : Leaf(button, QAccessible::Button) {}
 
+    QAccessible::Role role() const override { return button()->Toggles ? QAccessible::CheckBox : QAccessible::Button; }
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name: return button()->bSelect ? button()->TitleSelected : button()->TitleNormal;
@@ -127,10 +129,10 @@ public:
         }
         return st;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override { return {button()->Toggles ? toggleAction() : pressAction()}; }
     // The owner's press, then the release.
     void doAction(const QString& action) override {
-        if (action != pressAction()) return;
+        if (action != pressAction() && action != toggleAction()) return;
         buToolMaster* b = button();
         if (b->onMouseDown && b->onMouseDown()) b->MouseUp();
     }

@@ -1,7 +1,7 @@
 // What a screen reader reads of the face: the keys as buttons named by
 // their functions, with their computer keys and a press; the display as a
 // read-only text with the display's own text, told when it changes; the
-// tool buttons as buttons and toggles.
+// tool buttons as buttons, or as check boxes where they toggle.
 #include <set>
 
 #include <QAccessible>
@@ -139,14 +139,15 @@ TEST_F(AccessibleFaceTest, AToolButtonIsAButtonAndAToggleWhenUsedAsOne) {
     };
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&button);
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->role(), QAccessible::Button);
+    EXPECT_EQ(read->role(), QAccessible::CheckBox);  // as the toolkit's own toggle buttons
     EXPECT_EQ(read->text(QAccessible::Name), "Trace");
     EXPECT_EQ(read->childCount(), 0);  // its drawing surface is no part of it
     EXPECT_TRUE(read->state().checkable);
     EXPECT_FALSE(read->state().checked);
     {
         ReaderRecorder reader;
-        read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(read->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+        read->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         EXPECT_EQ(presses, 1);
         EXPECT_TRUE(read->state().checked);
         EXPECT_FALSE(button.down);  // pressed and released
@@ -159,6 +160,7 @@ TEST_F(AccessibleFaceTest, AToolButtonIsAButtonAndAToggleWhenUsedAsOne) {
     }
     buToolMaster plain;
     plain.TitleNormal = "Copy";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::Button);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->text(QAccessible::Name), "Copy");
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(&plain)->state().checkable);
 }

@@ -226,7 +226,8 @@ TEST_F(TapeTest, AssistiveTechnologyReadsTheTapeAsATableOfItsRows) {
 }
 
 // The buttons draw themselves; a screen reader still reads them as buttons
-// by their titles, Trace as a toggle with the trace state, and presses them.
+// by their titles, Trace as a check box with the trace state, and presses
+// them.
 // The list is the table "Paper Tape" with the columns named as the labels
 // above them, and a listening reader is told of each new row by its cells.
 TEST_F(TapeTest, AScreenReaderReadsTheButtonsTheTableAndEachNewRow) {
@@ -244,7 +245,7 @@ TEST_F(TapeTest, AScreenReaderReadsTheButtonsTheTableAndEachNewRow) {
     for (const auto& [name, title] : buttons) {
         QAccessibleInterface* b = buttonRead(name);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->role(), QAccessible::Button) << name;
+        EXPECT_EQ(b->role(), std::string(name) == "buTrace" ? QAccessible::CheckBox : QAccessible::Button) << name;
         EXPECT_EQ(b->text(QAccessible::Name), title);
         EXPECT_EQ(b->childCount(), 0) << name;
         EXPECT_EQ(b->state().checkable, std::string(name) == "buTrace") << name;
@@ -254,12 +255,12 @@ TEST_F(TapeTest, AScreenReaderReadsTheButtonsTheTableAndEachNewRow) {
     QAccessibleInterface* trace = buttonRead("buTrace");
     EXPECT_FALSE(trace->state().checked);
     ReaderRecorder reader;
-    trace->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    trace->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(Settings_Vars::bTrace);
     EXPECT_TRUE(trace->state().checked);
     ASSERT_EQ(reader.Of(tapePanel.buTrace()).size(), 1u);
     EXPECT_EQ(reader.Of(tapePanel.buTrace())[0].type, QAccessible::StateChanged);
-    trace->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    trace->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(Settings_Vars::bTrace);
     EXPECT_FALSE(trace->state().checked);
 
