@@ -169,10 +169,8 @@ void Install() {
 
 void DisplayChanged(QWidget* display, const QString& before, const QString& now) {
     if (!ReaderEvents::Listening() || before == now) return;
-    QAccessibleTextUpdateEvent text(display, 0, before, now);
-    ReaderEvents::Send(text);
-    QAccessibleValueChangeEvent value(display, now);
-    ReaderEvents::Send(value);
+    QAccessibleTextUpdateEvent event(display, 0, before, now);
+    ReaderEvents::Send(event);
 }
 
 void SelectChanged(buToolMaster* button) {

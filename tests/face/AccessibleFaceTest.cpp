@@ -106,14 +106,12 @@ TEST_F(AccessibleFaceTest, AListeningReaderIsToldEachNewDisplayTextOnce) {
         calc->DspNumber(" 1.0000");
         calc->DspNumber(" 1.0000");  // the same text again: nothing to tell
         calc->DspNumber(CalcContainer::kRunning);
-        std::vector<QString> texts, values;
+        std::vector<QString> texts;
         for (const auto& t : reader.Of(calc->Display())) {
-            if (t.type == QAccessible::TextUpdated) texts.push_back(t.text);
-            if (t.type == QAccessible::ValueChanged) values.push_back(t.text);
+            EXPECT_EQ(t.type, QAccessible::TextUpdated);
+            texts.push_back(t.text);
         }
-        const std::vector<QString> expected = {" 1.0000", QString::fromStdString(CalcContainer::kRunning)};
-        EXPECT_EQ(texts, expected);
-        EXPECT_EQ(values, expected);
+        EXPECT_EQ(texts, (std::vector<QString>{" 1.0000", QString::fromStdString(CalcContainer::kRunning)}));
     }
     // With no reader nothing is sent (the face is not even asked).
     ReaderRecorder::told().clear();

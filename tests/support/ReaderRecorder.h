@@ -12,7 +12,7 @@ struct ReaderRecorder {
     struct Told {
         QAccessible::Event type;
         QObject* object;               // nullptr for an event about a cell
-        QString text;                  // what a text or value change says, a cell's name
+        QString text;                  // the new text of a text change, a new cell's name
         QAccessible::State changed{};  // for a state change
     };
 
@@ -39,9 +39,6 @@ private:
         Told t{e->type(), e->object(), {}, {}};
         switch (e->type()) {
         case QAccessible::TextUpdated: t.text = static_cast<QAccessibleTextUpdateEvent*>(e)->textInserted(); break;
-        case QAccessible::ValueChanged:
-            t.text = static_cast<QAccessibleValueChangeEvent*>(e)->value().toString();
-            break;
         case QAccessible::StateChanged: t.changed = static_cast<QAccessibleStateChangeEvent*>(e)->changedStates(); break;
         case QAccessible::ObjectCreated:
             if (QAccessibleInterface* iface = e->accessibleInterface()) t.text = iface->text(QAccessible::Name);
