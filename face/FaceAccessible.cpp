@@ -6,6 +6,7 @@
 #include "face/FaceCanvas.h"
 #include "face/KbdKeyMaster.h"
 #include "face/KeyFunctionNames.h"
+#include "face/ReadOnlyText.h"
 #include "face/ReaderEvents.h"
 #include "face/buToolMaster.h"
 
@@ -56,50 +57,27 @@ private:
 };
 
 // The display's text is the line it was last asked to show.
-class Display : public Leaf, public QAccessibleTextInterface {
+class Display : public Leaf, public ReadOnlyText {
 public:
     Display(QWidget* display, const CalcContainer* face) : Leaf(display, QAccessible::EditableText), face_(face) {}
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name: return QStringLiteral("Display");
-        case QAccessible::Value: return face_->DisplayText();
+        case QAccessible::Value: return Whole();
         default: return Leaf::text(t);
         }
     }
+    using ReadOnlyText::text;
+    QString Whole() const override { return face_->DisplayText(); }
     QAccessible::State state() const override {
         QAccessible::State st = Leaf::state();
         st.readOnly = true;
-        st.multiLine = false;
         return st;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return Leaf::interface_cast(type);
-    }
-
-    // Nothing on the display can be selected or has a caret.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        const QString all = face_->DisplayText();
-        if (start < 0) start = 0;
-        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
-        return start < end ? all.mid(start, end - start) : QString();
-    }
-    int characterCount() const override { return static_cast<int>(face_->DisplayText().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
     }
 
 private:

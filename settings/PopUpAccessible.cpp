@@ -4,14 +4,24 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 
+#include "face/ReadOnlyText.h"
+
 namespace {
-class PopUp : public QAccessibleWidget {
+// The item it shows is also its text, where a reader looks for what a
+// pop-up shows.
+class PopUp : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit PopUp(QComboBox* pop) : QAccessibleWidget(pop, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return pop()->currentText();
+        if (t == QAccessible::Value) return Whole();
         return QAccessibleWidget::text(t);
+    }
+    using ReadOnlyText::text;
+    QString Whole() const override { return pop()->currentText(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
     // The list of its items, as it opens.
     int childCount() const override { return 1; }

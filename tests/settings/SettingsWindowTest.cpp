@@ -66,6 +66,8 @@ TEST_F(SettingsWindowTest, PopUpsAndKeyFieldsAreNamedByTheirLabels) {
         EXPECT_EQ(pop->role(), QAccessible::ComboBox) << name;
         EXPECT_EQ(pop->text(QAccessible::Name), label);
         EXPECT_EQ(pop->text(QAccessible::Value), Shown(name)) << name;
+        ASSERT_NE(pop->textInterface(), nullptr) << name;
+        EXPECT_EQ(pop->textInterface()->text(0, -1), Shown(name)) << name;
         ASSERT_NE(pop->actionInterface(), nullptr) << name;
         EXPECT_TRUE(pop->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
         ASSERT_EQ(pop->childCount(), 1) << name;  // the list of its items
@@ -73,6 +75,7 @@ TEST_F(SettingsWindowTest, PopUpsAndKeyFieldsAreNamedByTheirLabels) {
     }
     Choose("ppClkVol", "7");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Pop("ppClkVol"))->text(QAccessible::Value), "7");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Pop("ppClkVol"))->textInterface()->text(0, -1), "7");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Pop("ppClkVol"))->text(QAccessible::Name), "Click Volume");
 
     const std::pair<int, const char*> fields[] = {
