@@ -4,6 +4,7 @@
 
 #include "dispatch/Dispatch.h"
 #include "engine/Calculator.h"
+#include "face/FaceAccessible.h"
 #include "face/FaceCanvas.h"
 #include "face/KbdKeyMaster.h"
 #include "face/KeyboardPictures.h"
@@ -48,6 +49,7 @@ CalcContainer::CalcContainer(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, static_cast<int>(oW), static_cast<int>(oH));
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
+    FaceAccessible::Install();
     CreateControls();
     PreparePictures();
 }

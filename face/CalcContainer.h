@@ -84,6 +84,8 @@ public:
     // The display line's picture at full size, drawn when asked for; null
     // until the first DspNumber.
     QImage dspPic() const;
+    // The text the display shows (empty before the first line).
+    QString DisplayText() const;
     // Gives each key the name of the computer key that types it as its
     // tooltip, from the keyboard map.
     void UpdHelpTagKeyEq();

@@ -9,9 +9,11 @@
 #include "engine/Settings_Vars.h"
 #include "face/CalcContainer.h"
 #include "face/DisplayRender.h"
+#include "face/FaceAccessible.h"
 #include "face/FaceCanvas.h"
 #include "face/FaceColours.h"
 #include "face/FaceHooks.h"
+#include "face/ReaderEvents.h"
 #include "face/custLBL.h"
 
 void CalcContainer::UpdateDisplay() {
@@ -44,7 +46,11 @@ void CalcContainer::UpdateDisplay() {
 }
 
 void CalcContainer::DspNumber(const std::string& text) {
+    // A screen reader is told the new text when it differs.
+    const bool told = ReaderEvents::Listening();
+    const QString before = told ? DisplayText() : QString();
     dspText_ = text;
+    if (told) FaceAccessible::DisplayChanged(Display_, before, DisplayText());
     dspDigits_ = Settings_Vars::nDigits;
     // From the first line on the display paints every pixel of its own.
     Display_->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,6 +63,8 @@ void CalcContainer::RedrawBandIfChanged() {
     // cost more than the rest of the press.
     if (frameColour_ != Global_Variables::colorDsp || frameDigits_ != Settings_Vars::nDigits) backFrame_->repaint();
 }
+
+QString CalcContainer::DisplayText() const { return dspText_ ? QString::fromStdString(*dspText_) : QString(); }
 
 QImage CalcContainer::dspPic() const {
     return dspText_ ? DisplayRender::Render(*dspText_, dspDigits_) : QImage();

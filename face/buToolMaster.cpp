@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "engine/Global_Methods.h"
+#include "face/FaceAccessible.h"
 #include "face/FaceCanvas.h"
 
 namespace {
@@ -37,6 +38,7 @@ private:
 };
 
 buToolMaster::buToolMaster(QWidget* parent) : QWidget(parent) {
+    FaceAccessible::Install();
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 100, 30);
     buCanvas_ = new Canvas(this);
@@ -75,6 +77,13 @@ void buToolMaster::buCanvas_Paint(QPainter& g, int W, int H) const {
         g.setBrush(kPressedShade);
         g.drawRoundedRect(QRectF(0, 0, W, H), 5, 5);
     }
+}
+
+void buToolMaster::Select(bool selected) {
+    const bool changed = selected != bSelect;
+    bSelect = selected;
+    buCanvas_->update();
+    if (changed) FaceAccessible::SelectChanged(this);
 }
 
 void buToolMaster::MouseEnter() { buCanvas_->setCursor(Qt::PointingHandCursor); }

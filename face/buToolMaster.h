@@ -30,11 +30,17 @@ public:
     bool down = false;
     QString TitleSelected;
     QColor frameColor = QColor(150, 150, 150);
+    // The owner uses the selected state as an on/off switch (a screen
+    // reader reads the button as a toggle with that state).
+    bool Toggles = false;
 
     // The owner's press handler; true claims the release.
     std::function<bool()> onMouseDown;
 
     FaceCanvas* buCanvas() const { return buCanvas_; }
+
+    // Sets the selected state and shows it.
+    void Select(bool selected);
 
     // Draws the button into a W x H area.
     void buCanvas_Paint(QPainter& g, int W, int H) const;

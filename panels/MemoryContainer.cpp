@@ -101,7 +101,6 @@ void MemoryContainer::CreateControls() {
         connect(b, &QPushButton::clicked, this, [this, i] { ChooseList(i); });
         chooser_[static_cast<std::size_t>(i)] = b;
     }
-    chooser_[0]->setChecked(true);
 
     bckStkFin_ = MakeRect(this, "bckStkFin", QRect(290, 0, 270, 300));
     for (int n = 0; n < 10; ++n) {
@@ -121,6 +120,7 @@ void MemoryContainer::CreateControls() {
     tfIdx_->setObjectName("tfIdx");
     tfIdx_->setGeometry(340, 150, 210, 25);
     tfIdx_->setReadOnly(true);
+    tfIdx_->setAccessibleName("RI");
     tfIdx_->setAlignment(Qt::AlignCenter);
     tfIdx_->setFocusPolicy(Qt::NoFocus);
     QPalette idxPal = tfIdx_->palette();
@@ -131,15 +131,20 @@ void MemoryContainer::CreateControls() {
     bckPrg_ = MakeRect(this, "bckPrg", QRect(0, 0, 290, 300));
     lbReg_ = MakeList("lbReg", 30);
     lbReg_->setGeometry(570, 30, 270, 260);
+    PressChooser(0);
     lbPrg_ = MakeList("lbPrg", 100);
     lbPrg_->setGeometry(10, 20, 270, 270);
     stxPrgMem_ = MakeCaption(this, "stxPrgMem", "Program Memory", QRect(10, 0, 270, 20));
     stxPrgMem_->setAlignment(Qt::AlignCenter);
     stxStack_ = MakeCaption(this, "stxStack", "Stack Registers", QRect(300, 0, 250, 20));
     stxStack_->setAlignment(Qt::AlignCenter);
+    lbPrg_->setAccessibleName(stxPrgMem_->text());
+    lbPrg_->setHorizontalHeaderLabels({"Keys", "Line"});
     lbStk_ = MakeList("lbStk", 40);
     lbStk_->setGeometry(300, 20, 250, 125);
     lbStk_->setRowCount(5);
+    lbStk_->setAccessibleName(stxStack_->text());
+    lbStk_->setHorizontalHeaderLabels({"Register", "Value"});
     const std::array<const char*, 5> stackRows = {"T", "Z", "Y", "X", "Lst"};
     for (int r = 0; r < 5; ++r) {
         auto* label = new QTableWidgetItem(stackRows[static_cast<std::size_t>(r)]);
@@ -224,7 +229,7 @@ void MemoryContainer::Event_Open() {
 
     if (isVisible()) BuildProgramRows();
 
-    for (int i = 0; i < 6; ++i) chooser_[static_cast<std::size_t>(i)]->setChecked(i == 0);
+    PressChooser(0);
 
     UpdValues();
 }
@@ -313,8 +318,17 @@ bool MemoryContainer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MemoryContainer::ChooseList(int button) {
-    for (int i = 0; i < 6; ++i) chooser_[static_cast<std::size_t>(i)]->setChecked(i == button);
+    PressChooser(button);
     UpdValues();
+}
+
+// The register list is read by the name of what it shows.
+void MemoryContainer::PressChooser(int button) {
+    for (int i = 0; i < 6; ++i) chooser_[static_cast<std::size_t>(i)]->setChecked(i == button);
+    lbReg_->setAccessibleName(button == 0 ? QStringLiteral("Memory")
+                                          : QStringLiteral("Matrix ") + chooser_[static_cast<std::size_t>(button)]->text());
+    lbReg_->setHorizontalHeaderLabels({button == 0 ? QStringLiteral("Register") : QStringLiteral("Element"),
+                                       QStringLiteral("Value")});
 }
 
 void MemoryContainer::cbFlag_Action(int index) {

@@ -41,6 +41,8 @@ public:
 
     // The list chooser: 0 "Memory", 1..5 the matrices A..E.
     void ChooseList(int button);
+    // Presses that button and releases the others, without a refresh.
+    void PressChooser(int button);
     void cbFlag_Action(int index);
 
     // Clicks on a row of a list; each returns true, so the list itself does

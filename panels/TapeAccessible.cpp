@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 
+#include "face/ReaderEvents.h"
 #include "panels/TapeView.h"
 
 namespace {
@@ -151,10 +152,21 @@ void Install() {
 }
 
 void RowsChanged(TapeView* view, QAccessibleTableModelChangeEvent::ModelChangeType change, int first, int last) {
-    if (!QAccessible::isActive()) return;
+    if (!ReaderEvents::Listening()) return;
     QAccessibleTableModelChangeEvent event(view, change);
     event.setFirstRow(first);
     event.setLastRow(last);
-    QAccessible::updateAccessibility(&event);
+    ReaderEvents::Send(event);
+    // A reader learns of new rows as new children of the table: their cells.
+    if (change != QAccessibleTableModelChangeEvent::RowsInserted) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* rows = table ? table->tableInterface() : nullptr;
+    if (!rows) return;
+    for (int r = first; r <= last; ++r)
+        for (int column = 0; column < kColumns; ++column)
+            if (QAccessibleInterface* cell = rows->cellAt(r, column)) {
+                QAccessibleEvent created(cell, QAccessible::ObjectCreated);
+                ReaderEvents::Send(created);
+            }
 }
 }  // namespace TapeAccessible

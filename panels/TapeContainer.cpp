@@ -83,6 +83,7 @@ void TapeContainer::CreateControls() {
     rows_ = new TapeModel(this);
     lbList_ = new TapeView(rows_, new CellPainter(nullptr, true), this);
     lbList_->setObjectName("lbList");
+    lbList_->setAccessibleName("Paper Tape");
     lbList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lbList_->setFocusPolicy(Qt::NoFocus);
@@ -103,6 +104,7 @@ void TapeContainer::CreateControls() {
     };
     buPrintDsp_ = makeButton("buPrintDsp", "Print", Resources::buBlack(), &TapeContainer::buPrintDsp_MouseDown);
     buTrace_ = makeButton("buTrace", "Trace", Resources::buGreen(), &TapeContainer::buTrace_MouseDown);
+    buTrace_->Toggles = true;
     buCopy_ = makeButton("buCopy", "Copy", Resources::buBlack(), &TapeContainer::buCopy_MouseDown);
     buClear_ = makeButton("buClear", "Clear", Resources::buBlack(), &TapeContainer::buClear_MouseDown);
 }
@@ -248,8 +250,7 @@ void TapeContainer::KeepDamagedFile(const QString& path, const QString& fault) {
 
 // The Trace button shows its selected cap while tracing is on.
 void TapeContainer::ShowTrace() {
-    buTrace_->bSelect = Settings_Vars::bTrace;
-    buTrace_->buCanvas()->update();
+    buTrace_->Select(Settings_Vars::bTrace);
 }
 
 void TapeContainer::Press(buToolMaster* button, int sound) {

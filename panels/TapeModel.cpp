@@ -12,6 +12,12 @@ int TapeModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : 2;
 }
 
+QVariant TapeModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && (section == 0 || section == 1))
+        return section == 0 ? QStringLiteral("Keystroke") : QStringLiteral("Display");
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 QVariant TapeModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
     return index.column() == 0 ? Keystroke(index.row()) : Display(index.row());

@@ -14,6 +14,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The columns are named as the panel's labels above them name them.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // Both texts in UTF-8.
     void Append(QByteArrayView keystroke, QByteArrayView display);

@@ -13,6 +13,7 @@
 #include "engine/Global_Methods.h"
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
+#include "face/KeyFunctionNames.h"
 #include "settings/KeyLabels.h"
 #include "settings/SettingsHost.h"
 
@@ -194,6 +195,7 @@ KeyEquivContainer::KeyEquivContainer(QWidget* parent) : QWidget(parent) {
     auto makeField = [&](std::int64_t i, QWidget* parentOfField) {
         auto* f = new KeyField(this, i, parentOfField);
         f->setObjectName(QString("efT%1").arg(i));
+        f->setAccessibleName(KeyFunctionNames::Name(static_cast<int>(i)));  // the key it lies on
         f->setFont(font);
         f->setAlignment(Qt::AlignCenter);
         f->setPalette(fieldColours);

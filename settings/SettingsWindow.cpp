@@ -23,6 +23,7 @@
 #include "face/FaceColours.h"
 #include "face/ScreenFit.h"
 #include "settings/KeyEquivContainer.h"
+#include "settings/PopUpAccessible.h"
 #include "settings/SettingsHost.h"
 
 namespace {
@@ -91,6 +92,9 @@ QComboBox* MakeRow(QGroupBox* group, int top, const char* labelName, const QStri
 
     auto* pop = new QComboBox(group);
     pop->setObjectName(popName);
+    // A screen reader names the pop-up by its label.
+    pop->setAccessibleName(labelText.trimmed());
+    label->setBuddy(pop);
     pop->setGeometry(popLeft - origin.x(), top - origin.y(), popWidth, 20);
     pop->addItems(items);
     pop->setCurrentIndex(static_cast<int>(items.indexOf(builtWith)));
@@ -110,6 +114,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
+    PopUpAccessible::Install();
     setObjectName("SettingsWindow");
     setWindowTitle("Calculator Settings");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -51,6 +52,35 @@ TEST_F(MemoryViewTest, LayoutFollowsThePanelWidth) {
             EXPECT_EQ(view.cbFlag(n + 5)->geometry(), QRect(c.rightFlags, 180 + 20 * n, 60, 25));
         }
     }
+}
+
+// A screen reader reads each list as a table named by its caption, the
+// register list by what the chooser shows in it, and the index field by
+// its label.
+TEST_F(MemoryViewTest, TheListsAndTheIndexFieldAreNamedByTheirLabels) {
+    const auto read = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    struct Case {
+        QTableWidget* list;
+        const char* name;
+        const char* firstColumn;
+    };
+    const Case cases[] = {{view.lbPrg(), "Program Memory", "Keys"},
+                          {view.lbStk(), "Stack Registers", "Register"},
+                          {view.lbReg(), "Memory", "Register"}};
+    for (const Case& c : cases) {
+        QAccessibleInterface* table = read(c.list);
+        EXPECT_EQ(table->role(), QAccessible::Table) << c.name;
+        EXPECT_EQ(table->text(QAccessible::Name), c.name);
+        EXPECT_EQ(table->tableInterface()->columnDescription(0), c.firstColumn) << c.name;
+        EXPECT_EQ(table->tableInterface()->columnDescription(1), c.list == view.lbPrg() ? "Line" : "Value");
+    }
+    EXPECT_EQ(read(view.tfIdx())->text(QAccessible::Name), "RI");
+
+    QTest::mouseClick(view.chooser(3), Qt::LeftButton);
+    EXPECT_EQ(read(view.lbReg())->text(QAccessible::Name), "Matrix C");
+    EXPECT_EQ(read(view.lbReg())->tableInterface()->columnDescription(0), "Element");
+    QTest::mouseClick(view.chooser(0), Qt::LeftButton);
+    EXPECT_EQ(read(view.lbReg())->text(QAccessible::Name), "Memory");
 }
 
 TEST_F(MemoryViewTest, KeyCodeTextOfAProgramLine) {

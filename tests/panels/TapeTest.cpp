@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include "panels/TapeFile.h"
 #include "panels/TapeView.h"
 #include "tests/panels/PanelFixture.h"
+#include "tests/support/ReaderRecorder.h"
 
 namespace {
 using Rows = std::vector<std::pair<QString, QString>>;
@@ -222,6 +224,62 @@ TEST_F(TapeTest, AssistiveTechnologyReadsTheTapeAsATableOfItsRows) {
     EXPECT_EQ(rows->cellAt(0, 0), nullptr);
     tapePanel.PrintKey("a", "b");
     EXPECT_EQ(read(), (Rows{{"a", "b"}}));
+}
+
+// The buttons draw themselves; a screen reader still reads them as buttons
+// by their titles, Trace as a check box with the trace state, and presses
+// them.
+// The list is the table "Paper Tape" with the columns named as the labels
+// above them, and a listening reader is told of each new row by its cells.
+TEST_F(TapeTest, AScreenReaderReadsTheButtonsTheTableAndEachNewRow) {
+    Settings_Vars::bTrace = false;
+    tapePanel.Event_Open();
+    tapePanel.show();
+    QApplication::processEvents();
+    const auto buttonRead = [&](const char* name) {
+        auto* button = dynamic_cast<buToolMaster*>(tapePanel.findChild<QWidget*>(name));
+        EXPECT_NE(button, nullptr) << name;
+        return button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+    };
+    const std::pair<const char*, const char*> buttons[] = {
+        {"buPrintDsp", "Print"}, {"buTrace", "Trace"}, {"buCopy", "Copy"}, {"buClear", "Clear"}};
+    for (const auto& [name, title] : buttons) {
+        QAccessibleInterface* b = buttonRead(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->role(), std::string(name) == "buTrace" ? QAccessible::CheckBox : QAccessible::Button) << name;
+        EXPECT_EQ(b->text(QAccessible::Name), title);
+        EXPECT_EQ(b->childCount(), 0) << name;
+        EXPECT_EQ(b->state().checkable, std::string(name) == "buTrace") << name;
+        ASSERT_NE(b->actionInterface(), nullptr) << name;
+    }
+
+    QAccessibleInterface* trace = buttonRead("buTrace");
+    EXPECT_FALSE(trace->state().checked);
+    ReaderRecorder reader;
+    trace->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(Settings_Vars::bTrace);
+    EXPECT_TRUE(trace->state().checked);
+    ASSERT_EQ(reader.Of(tapePanel.buTrace()).size(), 1u);
+    EXPECT_EQ(reader.Of(tapePanel.buTrace())[0].type, QAccessible::StateChanged);
+    trace->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(Settings_Vars::bTrace);
+    EXPECT_FALSE(trace->state().checked);
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(tapePanel.lbList());
+    EXPECT_EQ(table->text(QAccessible::Name), "Paper Tape");
+    EXPECT_EQ(table->tableInterface()->columnDescription(0), "Keystroke");
+    EXPECT_EQ(table->tableInterface()->columnDescription(1), "Display");
+
+    ReaderRecorder::told().clear();
+    Calculator::Stk[1].re = 2.5;
+    buttonRead("buPrintDsp")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    tapePanel.PrintKey("[ √x ] =", "+1.4142");
+    ASSERT_EQ(tapePanel.rowCount(), 2);
+    EXPECT_EQ(tapePanel.displayAt(0), "L");
+    std::vector<QString> created;
+    for (const auto& t : reader.Of(nullptr))
+        if (t.type == QAccessible::ObjectCreated) created.push_back(t.text);
+    EXPECT_EQ(created, (std::vector<QString>{tapePanel.keystrokeAt(0), "L", "[ √x ] =", "+1.4142"}));
 }
 
 TEST_F(TapeTest, RowsSurviveClosingAndOpeningExactly) {

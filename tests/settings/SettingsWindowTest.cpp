@@ -1,3 +1,6 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +14,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "engine/Calculator.h"
 #include "engine/ProgramMemory.h"
@@ -48,6 +52,47 @@ protected:
 
     std::unique_ptr<SettingsWindow> dialog;
 };
+
+// A screen reader names each pop-up by the label of its row, reads the item
+// it shows as its value and can open it; each key-map field is named by the
+// calculator key it lies on.
+TEST_F(SettingsWindowTest, PopUpsAndKeyFieldsAreNamedByTheirLabels) {
+    Open();
+    const std::pair<const char*, const char*> rows[] = {
+        {"ppNumFormat", "Number Format"},  {"ppNdecs", "Number of Decimals"},  {"ppDecSep", "Decimal Separator"},
+        {"ppNdigits", "Number of Digits"}, {"ppClkSound", "Click Sound"},      {"ppClkVol", "Click Volume"},
+        {"ppEffSound", "Sound Effects"},   {"ppEffVol", "Effects Volume"},     {"ppDspBrght", "Display Brightness"},
+        {"ppHighLight", "Highlight 'f' and 'g'"}, {"ppInsPrgm", "Insert Program Line"},
+        {"ppSpoken", "Spoken Feedback"},   {"ppExecPrgm", "Program Execution"}, {"ppOnKey", "ON Key Function"},
+    };
+    for (const auto& [name, label] : rows) {
+        QAccessibleInterface* pop = QAccessible::queryAccessibleInterface(Pop(name));
+        ASSERT_NE(pop, nullptr) << name;
+        EXPECT_EQ(pop->role(), QAccessible::ComboBox) << name;
+        EXPECT_EQ(pop->text(QAccessible::Name), label);
+        EXPECT_EQ(pop->text(QAccessible::Value), Shown(name)) << name;
+        ASSERT_NE(pop->textInterface(), nullptr) << name;
+        EXPECT_EQ(pop->textInterface()->text(0, -1), Shown(name)) << name;
+        ASSERT_NE(pop->actionInterface(), nullptr) << name;
+        EXPECT_TRUE(pop->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        ASSERT_EQ(pop->childCount(), 1) << name;  // the list of its items
+        EXPECT_EQ(pop->child(0)->object(), Pop(name)->view()) << name;
+    }
+    Choose("ppClkVol", "7");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Pop("ppClkVol"))->text(QAccessible::Value), "7");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Pop("ppClkVol"))->textInterface()->text(0, -1), "7");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Pop("ppClkVol"))->text(QAccessible::Name), "Click Volume");
+
+    const std::pair<int, const char*> fields[] = {
+        {20, "SIN, f DIM, g SIN⁻¹"}, {30, "ENTER, f RAN#, g LSTx"}, {0, "0, f x!, g x̄"}, {34, "g"}};
+    for (const auto& [index, name] : fields)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->kbdEquiv->efT(index))->text(QAccessible::Name),
+                  QString::fromUtf8(name));
+    std::set<QString> names;
+    for (int i = 0; i < KeyEquivContainer::kKeys; ++i)
+        names.insert(QAccessible::queryAccessibleInterface(dialog->kbdEquiv->efT(i))->text(QAccessible::Name));
+    EXPECT_EQ(names.size(), std::size_t{KeyEquivContainer::kKeys});
+}
 
 TEST_F(SettingsWindowTest, WindowGroupsAndButtons) {
     Open();
