@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
@@ -54,15 +55,68 @@ double indistinct(double u) { return std::fabs(u) * 1e-12; }
 // A value this small is a root (check 1 of the search).
 bool isRootValue(double f) { return std::fabs(f) < 1e-99; }
 
+// The function as the search sees it. Every value it gave is kept with its
+// point: how |f| behaved as the estimates closed in tells a root from a
+// jump or a pole once the bracket can shrink no further.
+class Track {
+public:
+    explicit Track(const FnSearch& fs) : fs_(fs) { seen_.reserve(128); }
+    double Eval(double x) {
+        const double f = fs_.Eval(x);
+        if (!bError) Add(x, f);
+        return f;
+    }
+    void Add(double x, double f) { seen_.push_back({x, std::fabs(f)}); }
+    bool Interrupted() const { return fs_.Interrupted(); }
+
+    // Whether the sign change between a and b, as narrow as the search
+    // could make it, is a root. At a root of a continuous function |f|
+    // falls with the bracket's width; at a jump it stays, at a pole it
+    // grows. So |f| at a and b is set against the largest |f| the search
+    // saw at the nearest distance from the bracket of at least 2^19 of its
+    // widths (about where the far end of a bracket 2^20 times wider lay;
+    // up to four times that distance, to take in both ends of such a
+    // bracket). It must have fallen by at least the fourth root of the
+    // ratio of width to distance: a root where |f| goes as any power of
+    // the distance above a quarter passes, a jump (ratio 1) does not.
+    // Where the search never saw a point so far away, nothing shows a fall.
+    bool FellToARoot(double a, double fa, double b, double fb) const {
+        const double width = b - a;
+        if (!(width > 0.0)) return false;
+        auto distance = [a, b](double x) { return x < a ? a - x : (x > b ? x - b : 0.0); };
+        const double far = width * 0x1p19;
+        double nearest = INFINITY;
+        for (const Seen& p : seen_) {
+            const double d = distance(p.x);
+            if (d >= far && d < nearest) nearest = d;
+        }
+        if (!(nearest < INFINITY)) return false;
+        double there = 0.0;
+        for (const Seen& p : seen_) {
+            const double d = distance(p.x);
+            if (d >= nearest && d <= 4.0 * nearest) there = std::max(there, p.f);
+        }
+        const double here = std::max(std::fabs(fa), std::fabs(fb));
+        return here < there * std::sqrt(std::sqrt(width / nearest));
+    }
+
+private:
+    struct Seen {
+        double x, f;
+    };
+    const FnSearch& fs_;
+    std::vector<Seen> seen_;
+};
+
 // Narrows a sign change between lo and hi (flo and fhi of opposite signs)
 // to adjacent Doubles, or to a point whose value is a root. Stops early
 // where the function fails, keeping the bracket it has.
-void narrow(const FnSearch& fs, double& lo, double& flo, double& hi, double& fhi) {
+void narrow(Track& track, double& lo, double& flo, double& hi, double& fhi) {
     for (;;) {
         const double m = midpoint(lo, hi);
         if (m == lo || m == hi) return;
-        const double fm = fs.Eval(m);
-        if (fs.Interrupted()) return;
+        const double fm = track.Eval(m);
+        if (track.Interrupted()) return;
         if (bError) {
             bError = false;
             return;
@@ -88,7 +142,7 @@ void narrow(const FnSearch& fs, double& lo, double& flo, double& hi, double& fhi
 // of the last place on either side, then twice as far, and so on up to
 // |u|·1e-12. A sign change found is narrowed to adjacent Doubles, which
 // become a, fa, b, fb. A point where the function fails tells nothing.
-bool bracketBeside(const FnSearch& fs, double u, double fu, double& a, double& fa, double& b, double& fb) {
+bool bracketBeside(Track& track, double u, double fu, double& a, double& fa, double& b, double& fb) {
     const double reach = indistinct(u);
     const double unit = std::nextafter(u, INFINITY) - u;
     // The nearest points on each side known to share fu's sign.
@@ -96,8 +150,8 @@ bool bracketBeside(const FnSearch& fs, double u, double fu, double& a, double& f
     for (double w = unit; !(w > reach) || w == unit; w *= 2.0) {
         for (const double dir : {-1.0, 1.0}) {
             const double p = w == unit ? std::nextafter(u, dir * INFINITY) : u + dir * w;
-            const double fp = fs.Eval(p);
-            if (fs.Interrupted()) return false;
+            const double fp = track.Eval(p);
+            if (track.Interrupted()) return false;
             if (bError) {
                 bError = false;
                 continue;
@@ -119,8 +173,8 @@ bool bracketBeside(const FnSearch& fs, double u, double fu, double& a, double& f
             } else {
                 a = same, fa = fSame, b = p, fb = fp;
             }
-            narrow(fs, a, fa, b, fb);
-            return !fs.Interrupted();
+            narrow(track, a, fa, b, fb);
+            return !track.Interrupted();
         }
     }
     return false;
@@ -166,20 +220,24 @@ void Key4210() {
         return;
     }
 
-    // At a root |f| falls while the bracket shrinks; at a pole it grows.
-    // A sign change between adjacent Doubles is a root only where |f| there
-    // is no larger than at the better starting point (or a root's size).
-    const double fStart = std::max(std::fmin(std::fabs(fa), std::fabs(fb)), 1e-99);
+    Track track(fs);
+    track.Add(a, fa);
+    track.Add(b, fb);
     double u = b;
     double fu = fb;
     // Ends the search at the bracket [a, b]: its better end, or u, in X.
     auto endAtBracket = [&] {
         closestToZero(u, fu, a, fa, b, fb);
-        if (!(std::fabs(fu) <= fStart)) fail("Search Interval Underflow.");
+        if (!isRootValue(fu) && !track.FellToARoot(a, fa, b, fb)) fail("Search Interval Underflow.");
     };
 
     fs.SetBlink(retriesB);
-    bool done = false;
+    // A starting estimate may itself be the root.
+    bool done = isRootValue(fa) || isRootValue(fb);
+    if (isRootValue(fa)) {
+        u = a;
+        fu = fa;
+    }
     std::int64_t passesWithoutBisection = 0;
     std::int64_t passes = 0;
     // A pass counts as a bisection only when it leaves a bracket narrower
@@ -202,7 +260,7 @@ void Key4210() {
         } else {
             u = a + 100.0 * std::fabs(b - a);
         }
-        fu = fs.Eval(u);
+        fu = track.Eval(u);
         if (bError && !fs.Interrupted()) {
             const double retry = lineZero(a, -fa, b, fb);
             if (bisecting && b - a <= indistinct(u)) {
@@ -219,7 +277,7 @@ void Key4210() {
             if (std::isfinite(retry)) {
                 bError = false;
                 u = retry;
-                fu = fs.Eval(u);
+                fu = track.Eval(u);
             }
             // Values that cancel leave no retry point: the failure stands.
             if (bError) done = true;
@@ -244,7 +302,7 @@ void Key4210() {
             // one side.
             if (sign(fa) != sign(fb)) {
                 endAtBracket();
-            } else if (!bError && bracketBeside(fs, u, fu, a, fa, b, fb)) {
+            } else if (!bError && bracketBeside(track, u, fu, a, fa, b, fb)) {
                 endAtBracket();
             } else if (!fs.Interrupted()) {
                 fail("Search Interval Underflow.");
@@ -296,7 +354,7 @@ void Key4210() {
         double best = u;
         double fBest = fu;
         closestToZero(best, fBest, a, fa, b, fb);
-        if (bracketBeside(fs, best, fBest, a, fa, b, fb)) {
+        if (bracketBeside(track, best, fBest, a, fa, b, fb)) {
             u = best;
             fu = fBest;
             endAtBracket();
