@@ -16,6 +16,9 @@ namespace {
 using Global_Variables::bError;
 
 double sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
+// Sign(x) ≠ Sign(y), a zero differing from both signs; taken every pass, so
+// without forming the signs.
+bool signsDiffer(double x, double y) { return (x > 0.0) != (y > 0.0) || (x < 0.0) != (y < 0.0); }
 
 void fail(const char* msg) {
     bError = true;
@@ -60,7 +63,15 @@ bool isRootValue(double f) { return std::fabs(f) < 1e-99; }
 // jump or a pole once the bracket can shrink no further.
 class Track {
 public:
-    explicit Track(const FnSearch& fs) : fs_(fs) { seen_.reserve(128); }
+    // The points live in one store for all searches, so that a search
+    // allocates nothing once the store has grown: a search nested in the
+    // function of another (SOLVE inside ∫ inside SOLVE) adds its points
+    // after the caller's and gives them back when it ends.
+    explicit Track(const FnSearch& fs) : fs_(fs), seen_(store()), first_(seen_.size()) {}
+    ~Track() { seen_.resize(first_); }
+    Track(const Track&) = delete;
+    Track& operator=(const Track&) = delete;
+
     double Eval(double x) {
         const double f = fs_.Eval(x);
         if (!bError) Add(x, f);
@@ -72,30 +83,43 @@ public:
     // Whether the sign change between a and b, as narrow as the search
     // could make it, is a root. At a root of a continuous function |f|
     // falls with the bracket's width; at a jump it stays, at a pole it
-    // grows. So |f| at a and b is set against the largest |f| the search
-    // saw at the nearest distance from the bracket of at least 2^19 of its
-    // widths (about where the far end of a bracket 2^20 times wider lay;
-    // up to four times that distance, to take in both ends of such a
-    // bracket). It must have fallen by at least the fourth root of the
-    // ratio of width to distance: a root where |f| goes as any power of
-    // the distance above a quarter passes, a jump (ratio 1) does not.
-    // Where the search never saw a point so far away, nothing shows a fall.
+    // grows. So the larger |f| at a and b is set against the largest |f|
+    // the search saw from 2^19 to 2^21 widths away from the bracket, where
+    // the far end of a bracket some 2^20 times wider lay; where it saw
+    // nothing there (secant steps leap), against the nearest point beyond.
+    // |f| must have fallen by at least the fourth root of the ratio of the
+    // width to that distance: a root where |f| goes as any power of the
+    // distance above a quarter passes, a jump (ratio 1) does not. A search
+    // that never was so far away shows no fall. The points are read from
+    // the last one back: while a bracket closes in, the older a point the
+    // farther out it lies, so the first one past the window after the
+    // window ends the reading.
     bool FellToARoot(double a, double fa, double b, double fb) const {
         const double width = b - a;
         if (!(width > 0.0)) return false;
-        auto distance = [a, b](double x) { return x < a ? a - x : (x > b ? x - b : 0.0); };
-        const double far = width * 0x1p19;
-        double nearest = INFINITY;
-        for (const Seen& p : seen_) {
-            const double d = distance(p.x);
-            if (d >= far && d < nearest) nearest = d;
+        const double from = width * 0x1p19;
+        const double to = width * 0x1p21;
+        double nearest = INFINITY, there = 0.0;  // within from..to
+        double beyond = INFINITY, thereBeyond = 0.0;
+        for (std::size_t i = seen_.size(); i-- > first_;) {
+            const Seen& p = seen_[i];
+            const double d = p.x < a ? a - p.x : p.x - b;
+            if (!(d >= from)) continue;
+            if (d <= to) {
+                nearest = std::min(nearest, d);
+                there = std::max(there, p.f);
+            } else if (nearest < INFINITY) {
+                break;
+            } else if (d < beyond) {
+                beyond = d;
+                thereBeyond = p.f;
+            }
+        }
+        if (!(nearest < INFINITY)) {
+            nearest = beyond;
+            there = thereBeyond;
         }
         if (!(nearest < INFINITY)) return false;
-        double there = 0.0;
-        for (const Seen& p : seen_) {
-            const double d = distance(p.x);
-            if (d >= nearest && d <= 4.0 * nearest) there = std::max(there, p.f);
-        }
         const double here = std::max(std::fabs(fa), std::fabs(fb));
         return here < there * std::sqrt(std::sqrt(width / nearest));
     }
@@ -104,8 +128,13 @@ private:
     struct Seen {
         double x, f;
     };
+    static std::vector<Seen>& store() {
+        static std::vector<Seen> points;
+        return points;
+    }
     const FnSearch& fs_;
-    std::vector<Seen> seen_;
+    std::vector<Seen>& seen_;
+    std::size_t first_;
 };
 
 // Narrows a sign change between lo and hi (flo and fhi of opposite signs)
@@ -250,7 +279,7 @@ void Key4210() {
             fs.Stop();
             return;
         }
-        const bool bisecting = sign(fa) != sign(fb);
+        const bool bisecting = signsDiffer(fa, fb);
         if (bisecting) {
             u = midpoint(a, b);
         } else if (fa != fb) {
@@ -300,7 +329,7 @@ void Key4210() {
             // change that is the root, as close as Doubles get to it, or a
             // pole; without one the search may have been closing in from
             // one side.
-            if (sign(fa) != sign(fb)) {
+            if (signsDiffer(fa, fb)) {
                 endAtBracket();
             } else if (!bError && bracketBeside(track, u, fu, a, fa, b, fb)) {
                 endAtBracket();
@@ -337,7 +366,7 @@ void Key4210() {
             std::swap(fa, fb);
         }
         if (bisecting) {
-            const bool narrower = sign(fa) != sign(fb) && b - a < narrowest;
+            const bool narrower = signsDiffer(fa, fb) && b - a < narrowest;
             if (narrower) narrowest = b - a;
             if (narrower || done) passesWithoutBisection = 0;
         }
@@ -346,7 +375,7 @@ void Key4210() {
         fs.PassEnd();
     }
 
-    if (!done && !bError && sign(fa) != sign(fb)) {
+    if (!done && !bError && signsDiffer(fa, fb)) {
         // The bound ended a bracket that stopped shrinking.
         endAtBracket();
     } else if (!bError && (passesWithoutBisection >= 1000 || passes >= kMaxPasses)) {
