@@ -188,14 +188,11 @@ void FnSearch::ShowRunning() const {
     if (!bPrgRun) Global_Variables::objCalc->DspNumber("  RUNNIN9  ");
 }
 
-bool FnSearch::PassStart() {
-    if (!bPrgRun && blink_ > 5) {
-        Global_Variables::objPlatform->YieldEvents(10);
-        FaceInterface* face = Global_Variables::objCalc;
-        face->SetDisplayVisible(!face->DisplayVisible());
-        blink_ = 0;
-    }
-    return !Interrupted();
+void FnSearch::Blink() {
+    Global_Variables::objPlatform->YieldEvents(10);
+    FaceInterface* face = Global_Variables::objCalc;
+    face->SetDisplayVisible(!face->DisplayVisible());
+    blink_ = 0;
 }
 
 std::int64_t FnSearch::EvalStartPoints(double& a, double& fa, double& b, double& fb,
@@ -218,8 +215,6 @@ std::int64_t FnSearch::EvalWithRetries(double& p, double& fp, double direction, 
     }
     return retries;
 }
-
-bool FnSearch::Interrupted() const { return StopRequested(); }
 
 void FnSearch::Stop() {
     Stk = callerStk_;

@@ -8,6 +8,7 @@
 
 #include "engine/Calculator.h"
 #include "engine/RegStruct.h"
+#include "engine/StopRequest.h"
 
 namespace Calculator {
 void Key4210();  // SOLVE label
@@ -65,11 +66,15 @@ public:
     void ShowRunning() const;
     // The start of a main-loop pass: blink and yield every sixth pass when
     // no program runs. False when a stop was requested.
-    bool PassStart();
+    bool PassStart() {
+        if (!bPrgRun && blink_ > 5) Blink();
+        return !Interrupted();
+    }
     void PassEnd() { ++blink_; }
     void SetBlink(std::int64_t n) { blink_ = n; }
 
-    bool Interrupted() const;
+    // Tested after every evaluation, so inline.
+    bool Interrupted() const { return StopRequested(); }
     // Ends a search that was asked to stop, wherever it stands: the whole
     // stack and LAST X as the search found them (the user's estimates or
     // limits, not what a half-run function left), the caller's line,
@@ -84,6 +89,7 @@ public:
     std::int64_t CallerLine() const { return callerLine_; }
 
 private:
+    void Blink();
     bool Walk();
     std::int64_t EvalWithRetries(double& p, double& fp, double direction, double firstStep) const;
 

@@ -126,9 +126,18 @@ void Key4220() {
         }
         R = real(cur[last]);
         // |R − P|, P being the best value of the previous pass.
-        const double change = real(std::fabs(cur[last] - prev[last - 1]));
-        if (mode == "SCI" || mode == "ENG")
-            tol = 0.5 * std::pow(10.0, static_cast<double>(-d) + std::log(std::fabs(R)) / std::log(10.0));
+        const double scaledChange = std::fabs(cur[last] - prev[last - 1]);
+        double change = real(scaledChange);
+        if (mode == "SCI" || mode == "ENG") {
+            // The target is relative to R. While R passes the range of
+            // Doubles and the sums do not, target and change are taken in
+            // the units of the sums: an infinite R would make the target
+            // infinite and end the passes before the sums have settled.
+            const bool inRange = std::isfinite(R);
+            const double best = inRange ? R : cur[last];
+            tol = 0.5 * std::pow(10.0, static_cast<double>(-d) + std::log(std::fabs(best)) / std::log(10.0));
+            if (!inRange) change = scaledChange;
+        }
         more = n < 9000 && (tol < change || n < 8);
         fs.PassEnd();
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/Calculator.h"
 #include "engine/DisplayLine.h"
@@ -15,6 +16,9 @@ namespace {
 using Global_Variables::bError;
 
 double sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
+// Sign(x) ≠ Sign(y), a zero differing from both signs; taken every pass, so
+// without forming the signs.
+bool signsDiffer(double x, double y) { return (x > 0.0) != (y > 0.0) || (x < 0.0) != (y < 0.0); }
 
 void fail(const char* msg) {
     bError = true;
@@ -54,15 +58,94 @@ double indistinct(double u) { return std::fabs(u) * 1e-12; }
 // A value this small is a root (check 1 of the search).
 bool isRootValue(double f) { return std::fabs(f) < 1e-99; }
 
+// The function as the search sees it. Every value it gave is kept with its
+// point: how |f| behaved as the estimates closed in tells a root from a
+// jump or a pole once the bracket can shrink no further.
+class Track {
+public:
+    // The points live in one store for all searches, so that a search
+    // allocates nothing once the store has grown: a search nested in the
+    // function of another (SOLVE inside ∫ inside SOLVE) adds its points
+    // after the caller's and gives them back when it ends.
+    explicit Track(const FnSearch& fs) : fs_(fs), seen_(store()), first_(seen_.size()) {}
+    ~Track() { seen_.resize(first_); }
+    Track(const Track&) = delete;
+    Track& operator=(const Track&) = delete;
+
+    double Eval(double x) {
+        const double f = fs_.Eval(x);
+        if (!bError) Add(x, f);
+        return f;
+    }
+    void Add(double x, double f) { seen_.push_back({x, std::fabs(f)}); }
+    bool Interrupted() const { return fs_.Interrupted(); }
+
+    // Whether the sign change between a and b, as narrow as the search
+    // could make it, is a root. At a root of a continuous function |f|
+    // falls with the bracket's width; at a jump it stays, at a pole it
+    // grows. So the larger |f| at a and b is set against the largest |f|
+    // the search saw from 2^19 to 2^21 widths away from the bracket, where
+    // the far end of a bracket some 2^20 times wider lay; where it saw
+    // nothing there (secant steps leap), against the nearest point beyond.
+    // |f| must have fallen by at least the fourth root of the ratio of the
+    // width to that distance: a root where |f| goes as any power of the
+    // distance above a quarter passes, a jump (ratio 1) does not. A search
+    // that never was so far away shows no fall. The points are read from
+    // the last one back: while a bracket closes in, the older a point the
+    // farther out it lies, so the first one past the window after the
+    // window ends the reading.
+    bool FellToARoot(double a, double fa, double b, double fb) const {
+        const double width = b - a;
+        if (!(width > 0.0)) return false;
+        const double from = width * 0x1p19;
+        const double to = width * 0x1p21;
+        double nearest = INFINITY, there = 0.0;  // within from..to
+        double beyond = INFINITY, thereBeyond = 0.0;
+        for (std::size_t i = seen_.size(); i-- > first_;) {
+            const Seen& p = seen_[i];
+            const double d = p.x < a ? a - p.x : p.x - b;
+            if (!(d >= from)) continue;
+            if (d <= to) {
+                nearest = std::min(nearest, d);
+                there = std::max(there, p.f);
+            } else if (nearest < INFINITY) {
+                break;
+            } else if (d < beyond) {
+                beyond = d;
+                thereBeyond = p.f;
+            }
+        }
+        if (!(nearest < INFINITY)) {
+            nearest = beyond;
+            there = thereBeyond;
+        }
+        if (!(nearest < INFINITY)) return false;
+        const double here = std::max(std::fabs(fa), std::fabs(fb));
+        return here < there * std::sqrt(std::sqrt(width / nearest));
+    }
+
+private:
+    struct Seen {
+        double x, f;
+    };
+    static std::vector<Seen>& store() {
+        static std::vector<Seen> points;
+        return points;
+    }
+    const FnSearch& fs_;
+    std::vector<Seen>& seen_;
+    std::size_t first_;
+};
+
 // Narrows a sign change between lo and hi (flo and fhi of opposite signs)
 // to adjacent Doubles, or to a point whose value is a root. Stops early
 // where the function fails, keeping the bracket it has.
-void narrow(const FnSearch& fs, double& lo, double& flo, double& hi, double& fhi) {
+void narrow(Track& track, double& lo, double& flo, double& hi, double& fhi) {
     for (;;) {
         const double m = midpoint(lo, hi);
         if (m == lo || m == hi) return;
-        const double fm = fs.Eval(m);
-        if (fs.Interrupted()) return;
+        const double fm = track.Eval(m);
+        if (track.Interrupted()) return;
         if (bError) {
             bError = false;
             return;
@@ -88,7 +171,7 @@ void narrow(const FnSearch& fs, double& lo, double& flo, double& hi, double& fhi
 // of the last place on either side, then twice as far, and so on up to
 // |u|·1e-12. A sign change found is narrowed to adjacent Doubles, which
 // become a, fa, b, fb. A point where the function fails tells nothing.
-bool bracketBeside(const FnSearch& fs, double u, double fu, double& a, double& fa, double& b, double& fb) {
+bool bracketBeside(Track& track, double u, double fu, double& a, double& fa, double& b, double& fb) {
     const double reach = indistinct(u);
     const double unit = std::nextafter(u, INFINITY) - u;
     // The nearest points on each side known to share fu's sign.
@@ -96,8 +179,8 @@ bool bracketBeside(const FnSearch& fs, double u, double fu, double& a, double& f
     for (double w = unit; !(w > reach) || w == unit; w *= 2.0) {
         for (const double dir : {-1.0, 1.0}) {
             const double p = w == unit ? std::nextafter(u, dir * INFINITY) : u + dir * w;
-            const double fp = fs.Eval(p);
-            if (fs.Interrupted()) return false;
+            const double fp = track.Eval(p);
+            if (track.Interrupted()) return false;
             if (bError) {
                 bError = false;
                 continue;
@@ -119,8 +202,8 @@ bool bracketBeside(const FnSearch& fs, double u, double fu, double& a, double& f
             } else {
                 a = same, fa = fSame, b = p, fb = fp;
             }
-            narrow(fs, a, fa, b, fb);
-            return !fs.Interrupted();
+            narrow(track, a, fa, b, fb);
+            return !track.Interrupted();
         }
     }
     return false;
@@ -166,20 +249,24 @@ void Key4210() {
         return;
     }
 
-    // At a root |f| falls while the bracket shrinks; at a pole it grows.
-    // A sign change between adjacent Doubles is a root only where |f| there
-    // is no larger than at the better starting point (or a root's size).
-    const double fStart = std::max(std::fmin(std::fabs(fa), std::fabs(fb)), 1e-99);
+    Track track(fs);
+    track.Add(a, fa);
+    track.Add(b, fb);
     double u = b;
     double fu = fb;
     // Ends the search at the bracket [a, b]: its better end, or u, in X.
     auto endAtBracket = [&] {
         closestToZero(u, fu, a, fa, b, fb);
-        if (!(std::fabs(fu) <= fStart)) fail("Search Interval Underflow.");
+        if (!isRootValue(fu) && !track.FellToARoot(a, fa, b, fb)) fail("Search Interval Underflow.");
     };
 
     fs.SetBlink(retriesB);
-    bool done = false;
+    // A starting estimate may itself be the root.
+    bool done = isRootValue(fa) || isRootValue(fb);
+    if (isRootValue(fa)) {
+        u = a;
+        fu = fa;
+    }
     std::int64_t passesWithoutBisection = 0;
     std::int64_t passes = 0;
     // A pass counts as a bisection only when it leaves a bracket narrower
@@ -192,7 +279,7 @@ void Key4210() {
             fs.Stop();
             return;
         }
-        const bool bisecting = sign(fa) != sign(fb);
+        const bool bisecting = signsDiffer(fa, fb);
         if (bisecting) {
             u = midpoint(a, b);
         } else if (fa != fb) {
@@ -202,7 +289,7 @@ void Key4210() {
         } else {
             u = a + 100.0 * std::fabs(b - a);
         }
-        fu = fs.Eval(u);
+        fu = track.Eval(u);
         if (bError && !fs.Interrupted()) {
             const double retry = lineZero(a, -fa, b, fb);
             if (bisecting && b - a <= indistinct(u)) {
@@ -219,7 +306,7 @@ void Key4210() {
             if (std::isfinite(retry)) {
                 bError = false;
                 u = retry;
-                fu = fs.Eval(u);
+                fu = track.Eval(u);
             }
             // Values that cancel leave no retry point: the failure stands.
             if (bError) done = true;
@@ -242,9 +329,9 @@ void Key4210() {
             // change that is the root, as close as Doubles get to it, or a
             // pole; without one the search may have been closing in from
             // one side.
-            if (sign(fa) != sign(fb)) {
+            if (signsDiffer(fa, fb)) {
                 endAtBracket();
-            } else if (!bError && bracketBeside(fs, u, fu, a, fa, b, fb)) {
+            } else if (!bError && bracketBeside(track, u, fu, a, fa, b, fb)) {
                 endAtBracket();
             } else if (!fs.Interrupted()) {
                 fail("Search Interval Underflow.");
@@ -279,7 +366,7 @@ void Key4210() {
             std::swap(fa, fb);
         }
         if (bisecting) {
-            const bool narrower = sign(fa) != sign(fb) && b - a < narrowest;
+            const bool narrower = signsDiffer(fa, fb) && b - a < narrowest;
             if (narrower) narrowest = b - a;
             if (narrower || done) passesWithoutBisection = 0;
         }
@@ -288,7 +375,7 @@ void Key4210() {
         fs.PassEnd();
     }
 
-    if (!done && !bError && sign(fa) != sign(fb)) {
+    if (!done && !bError && signsDiffer(fa, fb)) {
         // The bound ended a bracket that stopped shrinking.
         endAtBracket();
     } else if (!bError && (passesWithoutBisection >= 1000 || passes >= kMaxPasses)) {
@@ -296,7 +383,7 @@ void Key4210() {
         double best = u;
         double fBest = fu;
         closestToZero(best, fBest, a, fa, b, fb);
-        if (bracketBeside(fs, best, fBest, a, fa, b, fb)) {
+        if (bracketBeside(track, best, fBest, a, fa, b, fb)) {
             u = best;
             fu = fBest;
             endAtBracket();

@@ -121,6 +121,47 @@ TEST_F(IntegratorTest, SumsDoNotOverflowWhereTheIntegralDoesNot) {
     }
 }
 
+TEST_F(IntegratorTest, IntegralThatFitsADoubleIsNoOverflowInAnyFormat) {
+    // The first trapezoid sums of eˣ over 0..709 pass the range of Doubles,
+    // the integral does not. Reference: mpmath at 60 digits,
+    // e^709 − 1 = 8.21840746155497218…e307; e^710 − 1 = 2.2e308 and
+    // (1e154)³/3 = 3.3e461 pass the range.
+    constexpr double kOverflow = 1e100;
+    const struct {
+        const char* f;
+        std::vector<std::string> program;
+        double hi, integral;
+    } cases[] = {
+        {"eˣ", kExp, 709, 8.2184074615549722e307},
+        {"eˣ", kExp, 710, kOverflow},
+        {"x²", kXSquared, 1e154, kOverflow},
+    };
+    for (const char* mode : {"FIX", "SCI", "ENG", "ALL"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode) + ": " + c.f + " to " + std::to_string(c.hi));
+            Settings_Vars::fixMode = mode;
+            Settings_Vars::nDecs = 4;
+            bError = false;
+            bFlag[9] = false;  // set again by the display of any X past 1e100
+            EnterProgram(c.program);
+            limits(0.0, c.hi);
+            integrate("11");
+            EXPECT_FALSE(bError) << errMsg;
+            if (c.integral == kOverflow) {
+                EXPECT_EQ(Stk[1].re, kOverflow);
+                EXPECT_EQ(Stk[2].re, kOverflow);
+                EXPECT_TRUE(bFlag[9]);
+                continue;
+            }
+            // Within the display's target, and the estimate in Y covers the
+            // true error.
+            const double error = std::fabs(Stk[1].re - c.integral);
+            EXPECT_LE(error, 5e-6 * c.integral) << Stk[1].re;
+            EXPECT_LE(error, Stk[2].re + 1e-15 * c.integral) << Stk[2].re;
+        }
+    }
+}
+
 TEST_F(IntegratorTest, EqualLimitsNeverEvaluate) {
     // A function that fails everywhere: 0 ÷.
     EnterProgram({"42|21|11", "0", "10", "43|32"});

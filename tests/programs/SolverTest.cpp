@@ -128,6 +128,93 @@ TEST_F(SolverTest, RootApproachedFromOneSideIsFoundToTheLastPlace) {
     }
 }
 
+TEST_F(SolverTest, BracketedRootsEndWithoutAnError) {
+    // The bisection closes on each root from a bracket; |f| falls with the
+    // bracket's width. Reference: mpmath at 60 digits, correctly rounded
+    // (∛15 = 2.46621207433047010…, e² = 7.38905609893065022…; (x − 1)³
+    // has its root at 1 exactly).
+    const struct {
+        const char* f;
+        std::vector<std::string> program;
+        double y, x, root;
+    } cases[] = {
+        {"x² − 2", kSquareMinus2, 1, 2, 1.4142135623730951},
+        {"x³ − 15", {"42|21|11", "36", "36", "20", "20", "1", "5", "30", "43|32"}, 2, 3, 2.4662120743304703},
+        {"ln x − 2", {"42|21|11", "43|12", "2", "30", "43|32"}, 7, 8, 7.38905609893065},
+        {"(x − 1)³", {"42|21|11", "1", "30", "36", "36", "20", "20", "43|32"}, 0, 3, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        bError = false;
+        EnterProgram(c.program);
+        estimates(c.y, c.x);
+        solve("11");
+        EXPECT_FALSE(bError) << errMsg;
+        EXPECT_NEAR(Stk[1].re, c.root, 4.5e-16 * c.root);  // within two units of the last place
+    }
+}
+
+TEST_F(SolverTest, ZeroAtAnEstimateIsTheRoot) {
+    // Reference: exact (x³ − 2x and x² − 4 vanish at 0 and 2).
+    const std::vector<std::string> cubeMinus2x = {"42|21|11", "36", "36", "20", "20", "34", "2", "20", "30", "43|32"};
+    const std::vector<std::string> squareMinus4 = {"42|21|11", "43|11", "4", "30", "43|32"};
+    const struct {
+        const char* f;
+        std::vector<std::string> program;
+        double y, x, root;
+    } cases[] = {
+        {"x³ − 2x", cubeMinus2x, 0, 2, 0.0},
+        {"x² − 4", squareMinus4, 2, 3, 2.0},
+        {"x² − 4, the larger estimate", squareMinus4, 1, 2, 2.0},
+        {"x² − 4, exchanged", squareMinus4, 3, 2, 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        bError = false;
+        EnterProgram(c.program);
+        estimates(c.y, c.x);
+        Global_Variables::bPrint = true;
+        tape.rows.clear();
+        solve("11");
+        EXPECT_FALSE(bError) << errMsg;
+        EXPECT_EQ(Stk[1].re, c.root);
+        EXPECT_EQ(Stk[3].re, 0.0);
+        EXPECT_EQ(tape.rows.size(), 1u);
+    }
+}
+
+TEST_F(SolverTest, SignChangeAtAJumpIsNoRoot) {
+    // |f| stays at the jump's levels while the bracket shrinks onto it.
+    // Reference: exact (INT x jumps at the integers).
+    const struct {
+        const char* f;
+        std::vector<std::string> program;
+        double y, x, jump, level;
+    } cases[] = {
+        {"INT x − .5", {"42|21|11", "43|44", "48", "5", "30", "43|32"}, 0, 3, 1, 0.5},
+        {"INT x − 2.5", {"42|21|11", "43|44", "2", "48", "5", "30", "43|32"}, 0, 5, 3, 0.5},
+        // Levels −.999 and .001: the smaller one is still no root.
+        {"INT x − .999", {"42|21|11", "43|44", "48", "9", "9", "9", "30", "43|32"}, 0, 3, 1, 0.001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        bError = false;
+        EnterProgram(c.program);
+        estimates(c.y, c.x);
+        Global_Variables::bPrint = true;
+        tape.rows.clear();
+        solve("11");
+        EXPECT_TRUE(bError);
+        EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
+        EXPECT_EQ(errMsg, "Search Interval Underflow.");
+        // INT first rounds to 11 significant digits: its jumps lie a
+        // little below the integers, where the display cannot tell.
+        EXPECT_NEAR(Stk[1].re, c.jump, 2e-11 * c.jump);
+        EXPECT_GE(std::fabs(Stk[3].re), c.level * (1 - 1e-12));
+        EXPECT_EQ(tape.rows.size(), 1u);
+    }
+}
+
 namespace {
 // A platform that stops a search only after far more passes than any
 // search needs, so that a search that never ends fails instead of hanging.
@@ -156,6 +243,11 @@ TEST_F(SolverTest, SignChangeAtAPoleIsNoRoot) {
         {"1/(x² − 5)", {"42|21|11", "43|11", "5", "30", "15", "43|32"}, 2, 3, 2.23606797749979},
         {"1/(eˣ − 3)", {"42|21|11", "12", "3", "30", "15", "43|32"}, 1, 2, 1.0986122886681098},
         {"1/(x − .3)", {"42|21|11", "48", "3", "30", "15", "43|32"}, 0, 1, 0.3},
+        // Estimates closer than the display can tell: the function fails
+        // between them and the bracket never shrinks.
+        {"1/(x − .3) close", {"42|21|11", "48", "3", "30", "15", "43|32"}, 0.3 - 1e-13, 0.3 + 1e-13, 0.3},
+        {"1/(x − .3)³ close", {"42|21|11", "48", "3", "30", "36", "36", "20", "20", "15", "43|32"},
+         0.3 - 1e-13, 0.3 + 1e-13, 0.3},
     };
     PatientPlatform patient;
     Global_Variables::objPlatform = &patient;
