@@ -87,6 +87,10 @@ public:
     // Gives each key the name of the computer key that types it as its
     // tooltip, from the keyboard map.
     void UpdHelpTagKeyEq();
+    // The memory the face's own pictures take, in bytes: the composed
+    // frame, the display line at the display's size and its kept glyphs
+    // (the keyboard's rasters are the picture store's).
+    qsizetype HeldBytes() const;
 
     // FaceInterface
     void UpdateDisplay() override;
@@ -144,6 +148,8 @@ private:
     std::int64_t dspShownColour_ = -1;
     QString shownBackdrop_;          // the keyboard pictures painted last
     QString shownKeyFace_;
+    QSize laidOutKeyboard_;          // the keyboard's device pixels at the last layout
+    QSize keyboardDrawnAt_;          // the last size the keyboard was shown drawn, not stood in for
     bool opened_ = false;
     bool inRunTick_ = false;
 

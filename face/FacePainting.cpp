@@ -14,6 +14,7 @@
 #include "engine/Settings_Vars.h"
 #include "face/CalcContainer.h"
 #include "face/FaceCanvas.h"
+#include "face/FaceHooks.h"
 #include "face/KeyboardPictures.h"
 #include "face/Resources.h"
 
@@ -116,6 +117,10 @@ void CalcContainer::Display_Paint(QPainter& g) {
     g.drawImage(0, 0, dspShown_);
 }
 
+qsizetype CalcContainer::HeldBytes() const {
+    return frame_.sizeInBytes() + dspShown_.sizeInBytes() + dspReducer_.KeptBytes();
+}
+
 void CalcContainer::kbdNormal_Paint(QPainter& g) {
     const QSize size = kbdNormal_->size();
     const qreal ratio = g.device()->devicePixelRatio();
@@ -128,6 +133,14 @@ void CalcContainer::kbdNormal_Paint(QPainter& g) {
     PaintByRects(g, [&] { g.drawImage(target, keyboard); });
     // A keyboard that is no longer shown gives its memory back.
     KeyboardPictures::ReleaseUnshown();
+    // Drawn at a new size: the band and the display have been painted at
+    // it before the keyboard, so what the face held for the last size has
+    // been freed, and the heap hands it back to the system rather than
+    // keeping a large face's worth of memory for good.
+    if (!KeyboardPictures::Drawing() && keyboard.size() != keyboardDrawnAt_) {
+        if (!keyboardDrawnAt_.isEmpty()) FaceHooks::Get().returnFreedMemory();
+        keyboardDrawnAt_ = keyboard.size();
+    }
     // The keys lie above the keyboard and cover their rectangles: this
     // paint does not reach them (RedrawKeyboard asks the ones whose face
     // changed). Asking them to repaint from here would schedule this
