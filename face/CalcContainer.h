@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include <QBasicTimer>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -110,6 +111,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void CreateControls();
@@ -150,6 +152,8 @@ private:
     QString shownKeyFace_;
     QSize laidOutKeyboard_;          // the keyboard's device pixels at the last layout
     QSize keyboardDrawnAt_;          // the last size the keyboard was shown drawn, not stood in for
+    QBasicTimer handBack_;           // hands the freed memory back once the face keeps a new size
+    static constexpr int kHandBackDelayMs = 500;
     bool opened_ = false;
     bool inRunTick_ = false;
 

@@ -3,6 +3,7 @@
 // 37 MB) leaves nothing of it behind, and the freed memory is handed back
 // to the system once the new size is shown. Named so that it runs again at
 // the high-density scale factors.
+#include <QElapsedTimer>
 #include <QtTest/QTest>
 
 #include "engine/Calculator.h"
@@ -73,10 +74,19 @@ TEST_F(HighDensityMemoryTest, WhatTheFaceHeldForALargeSizeGoesWithIt) {
     Global_Variables::bOFF = false;
 }
 
-// The memory goes back to the system once per new size, when the keyboard
-// is drawn at it and what was held for the last size has been freed; not at
-// the first size, not for the keys typed, not for a layout at the same size.
-TEST_F(HighDensityMemoryTest, FreedMemoryIsHandedBackOnceANewSizeIsShown) {
+void RunEventLoop(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The memory goes back to the system once the face has kept a new size a
+// moment, when the keyboard is drawn at it and what was held for the last
+// size has been freed; not at the first size, not for the keys typed, not
+// for a layout at the same size, and once for sizes shown one after the
+// other (a trim costs milliseconds, and the next size faults the pages in
+// again).
+TEST_F(HighDensityMemoryTest, FreedMemoryIsHandedBackOnceTheFaceKeepsANewSize) {
     Show(0.3);
     calc->UpdateDisplay();
     ShowLines();
@@ -86,12 +96,14 @@ TEST_F(HighDensityMemoryTest, FreedMemoryIsHandedBackOnceANewSizeIsShown) {
     Calculator::LastFn.clear();
     calc->RedrawKeyboard();
     Settle();
+    RunEventLoop(700);
     EXPECT_EQ(handedBack, 0);
 
     for (const double scale : {1.0, 0.25}) {
         const int before = handedBack;
         Show(scale);
-        EXPECT_EQ(handedBack, before + 1) << scale;
+        EXPECT_EQ(handedBack, before) << "at once at " << scale;
+        QTRY_COMPARE(handedBack, before + 1);
         // Nothing was freed after it: the band and the display were
         // already at the new size, and no keyboard was still being drawn.
         EXPECT_EQ(heldWhenHandedBack, calc->HeldBytes()) << scale;
@@ -100,6 +112,12 @@ TEST_F(HighDensityMemoryTest, FreedMemoryIsHandedBackOnceANewSizeIsShown) {
     }
     calc->UpdateLayout();  // a panel shown or hidden: the face keeps its size
     Settle();
+    RunEventLoop(700);
     EXPECT_EQ(handedBack, 2);
+
+    for (const double scale : {0.26, 0.27, 0.28}) Show(scale);
+    QTRY_COMPARE(handedBack, 3);
+    RunEventLoop(700);
+    EXPECT_EQ(handedBack, 3);
 }
 }  // namespace
