@@ -17,8 +17,9 @@ struct Hooks {
     // default opens a real menu.
     std::function<QString(const QStringList&)> popUpMenu;
     // Hands the memory that the program has freed back to the system.
-    // Called by the face once it shows a new size, when what it held for
-    // the last one has gone. The default trims the C library's heap.
+    // Called by the face once it has kept a new size a moment, when what
+    // it held for the last one has gone. The default trims the C
+    // library's heap.
     std::function<void()> returnFreedMemory;
 };
 
