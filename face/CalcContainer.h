@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include <QBasicTimer>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -89,6 +90,10 @@ public:
     // Gives each key the name of the computer key that types it as its
     // tooltip, from the keyboard map.
     void UpdHelpTagKeyEq();
+    // The memory the face's own pictures take, in bytes: the composed
+    // frame, the display line at the display's size and its kept glyphs
+    // (the keyboard's rasters are the picture store's).
+    qsizetype HeldBytes() const;
 
     // FaceInterface
     void UpdateDisplay() override;
@@ -108,6 +113,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void CreateControls();
@@ -146,6 +152,10 @@ private:
     std::int64_t dspShownColour_ = -1;
     QString shownBackdrop_;          // the keyboard pictures painted last
     QString shownKeyFace_;
+    QSize laidOutKeyboard_;          // the keyboard's device pixels at the last layout
+    QSize keyboardDrawnAt_;          // the last size the keyboard was shown drawn, not stood in for
+    QBasicTimer handBack_;           // hands the freed memory back once the face keeps a new size
+    static constexpr int kHandBackDelayMs = 500;
     bool opened_ = false;
     bool inRunTick_ = false;
 

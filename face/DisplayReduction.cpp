@@ -150,7 +150,11 @@ const Reducer::Held* Reducer::Make(const Key& key, std::int64_t nDigits) {
     return &held;
 }
 
-void Reducer::Forget() { spread_.clear(); }
+void Reducer::Forget() {
+    spread_.clear();
+    size_ = QSize();
+    lineWidth_ = 0;
+}
 
 qsizetype Reducer::KeptBytes() const {
     qsizetype bytes = 0;

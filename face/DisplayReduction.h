@@ -39,6 +39,8 @@ public:
     qsizetype KeptBytes() const;
     // How many smooth reductions it has made, of whole lines and of glyphs.
     std::size_t Reductions() const { return reductions_; }
+    // Lets go of the kept glyphs: the display is shown at another size.
+    void Forget();
 
 private:
     // A glyph drawn at every place x + k * pitch of the line, reduced; of
@@ -59,7 +61,6 @@ private:
     const Held* Make(const Key& key, std::int64_t nDigits);
     // The line reduced whole.
     QImage Whole(const std::vector<Placed>& placed, std::int64_t nDigits, QSize size);
-    void Forget();
 
     QSize size_;
     int lineWidth_ = 0;

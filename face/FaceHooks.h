@@ -16,9 +16,14 @@ struct Hooks {
     // and returns the chosen caption, or an empty text when dismissed. The
     // default opens a real menu.
     std::function<QString(const QStringList&)> popUpMenu;
+    // Hands the memory that the program has freed back to the system.
+    // Called by the face once it has kept a new size a moment, when what
+    // it held for the last one has gone. The default trims the C
+    // library's heap.
+    std::function<void()> returnFreedMemory;
 };
 
 Hooks& Get();
-// Both hooks back to their defaults.
+// Every hook back to its default.
 void Reset();
 }  // namespace FaceHooks

@@ -48,6 +48,16 @@ void CalcContainer::UpdateLayout() {
     }
     KeyboardPictures::SetKeyRegion(keys);
 
+    // At a new size the display's line and kept glyphs are of no more use;
+    // they go now, not at the display's next paint, which a hidden display
+    // (switched off, or blinking) may not have for a long time.
+    const QSize keyboardPixels = DevicePixels(keyboard.size(), devicePixelRatio());
+    if (keyboardPixels != laidOutKeyboard_) {
+        laidOutKeyboard_ = keyboardPixels;
+        dspReducer_.Forget();
+        dspShown_ = QImage();
+    }
+
     // The keyboard is drawn on other threads while the frame and the
     // display are drawn for the same repaint; until it is done the last
     // one stands in, and the keyboard is painted again when it is.

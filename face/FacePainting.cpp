@@ -9,11 +9,13 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTimerEvent>
 
 #include "engine/Global_Variables.h"
 #include "engine/Settings_Vars.h"
 #include "face/CalcContainer.h"
 #include "face/FaceCanvas.h"
+#include "face/FaceHooks.h"
 #include "face/KeyboardPictures.h"
 #include "face/Resources.h"
 
@@ -116,6 +118,19 @@ void CalcContainer::Display_Paint(QPainter& g) {
     g.drawImage(0, 0, dspShown_);
 }
 
+void CalcContainer::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != handBack_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    handBack_.stop();
+    FaceHooks::Get().returnFreedMemory();
+}
+
+qsizetype CalcContainer::HeldBytes() const {
+    return frame_.sizeInBytes() + dspShown_.sizeInBytes() + dspReducer_.KeptBytes();
+}
+
 void CalcContainer::kbdNormal_Paint(QPainter& g) {
     const QSize size = kbdNormal_->size();
     const qreal ratio = g.device()->devicePixelRatio();
@@ -128,6 +143,17 @@ void CalcContainer::kbdNormal_Paint(QPainter& g) {
     PaintByRects(g, [&] { g.drawImage(target, keyboard); });
     // A keyboard that is no longer shown gives its memory back.
     KeyboardPictures::ReleaseUnshown();
+    // Drawn at a new size: the band and the display have been painted at
+    // it before the keyboard, so what the face held for the last size has
+    // been freed. The heap hands it back to the system rather than keep a
+    // large face's worth of memory for good, once the face has kept the
+    // size a moment: a trim takes some milliseconds, and the next size's
+    // rasters would fault the pages in again, so the steps of a resize or
+    // of Increase Size pressed again and again are handed back only once.
+    if (!KeyboardPictures::Drawing() && keyboard.size() != keyboardDrawnAt_) {
+        if (!keyboardDrawnAt_.isEmpty()) handBack_.start(kHandBackDelayMs, this);
+        keyboardDrawnAt_ = keyboard.size();
+    }
     // The keys lie above the keyboard and cover their rectangles: this
     // paint does not reach them (RedrawKeyboard asks the ones whose face
     // changed). Asking them to repaint from here would schedule this

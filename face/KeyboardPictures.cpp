@@ -1,5 +1,7 @@
 #include "face/KeyboardPictures.h"
 
+#include <algorithm>
+
 #include "engine/Calculator.h"
 #include "engine/Settings_Vars.h"
 #include "face/FaceCanvas.h"
@@ -66,5 +68,11 @@ void ReleaseUnshown() {
     const QString shown = ShownName();
     for (const QString& name : Resources::HeldRasters() + Resources::PendingRasters())
         if (name.startsWith(QLatin1String("Kx")) && name != shown) Resources::ReleaseRaster(name);
+}
+
+bool Drawing() {
+    const QStringList pending = Resources::PendingRasters();
+    return std::any_of(pending.begin(), pending.end(),
+                       [](const QString& name) { return name.startsWith(QLatin1String("Kx")); });
 }
 }  // namespace KeyboardPictures

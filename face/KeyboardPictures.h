@@ -32,4 +32,7 @@ const QImage& Shown(QSize size, qreal ratio);
 void DrawSoon(QSize size, qreal ratio, std::function<void()> whenDrawn = {});
 // Releases the rasters of the keyboards that the face does not show now.
 void ReleaseUnshown();
+// Whether a keyboard is still being drawn (DrawSoon), a stand-in shown
+// for it meanwhile.
+bool Drawing();
 }  // namespace KeyboardPictures

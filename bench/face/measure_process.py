@@ -20,8 +20,15 @@
   fullsize  View > Maximum Size on a screen larger than the face's design
           size: the window's size just after and once a snap would have
           come, against QX9_BASELINE's builds, interleaved.
+  large   resident memory through a visit to a large face: at the start,
+          after Minimum Size (Ctrl+1) and fifteen Increase Size (Ctrl and
+          keypad +) with a digit typed after each, after 300 typed keys at
+          that size, and back at Minimum Size; and the peak (VmHWM). Run
+          at the device pixel ratio QX9_RATIO (QT_SCALE_FACTOR, 2 by
+          default) with QX9_DIGITS display digits (10 by default), for the
+          build and the QX9_BASELINE builds in interleaved runs (QX9_RUNS).
 
-Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit|presses|typed|fullsize]...
+Usage: DISPLAY=:57 bench/face/measure_process.py BUILD_DIR [idle|rss|frame|keys|quit|presses|typed|fullsize|large]...
 (set QX9_BARE_WINDOW to another build's qx9facebench to measure an older
 calculator against the same bare window and label, and QX9_BASELINE to
 other builds' norvik-qx9 (separated by :) to type into them in the same
@@ -33,10 +40,12 @@ separated by blanks ("f" measures the prefix that lights the labels),
 QX9_CPUS=LIST starts every program on those processors, as taskset -c,
 which steadies the figures on a busy machine).
 The display must be empty (no window manager needed) and at least
-1600 x 1200. Each run starts the program with a fresh HOME. Standard library
+1600 x 1200 (large shows a face of 4800 x 2800 device pixels at ratio 2,
+which may reach beyond the screen's edges). Each run starts the program with a fresh HOME. Standard library
 only; talks to the X server through libX11 and libXtst.
 """
 import ctypes
+import json
 import os
 import statistics
 import subprocess
@@ -141,8 +150,8 @@ def rss_kb(pid):
 SCREEN_CENTRE = (800, 600)
 
 
-def start(argv, home=None):
-    env = dict(os.environ, HOME=home or tempfile.mkdtemp(prefix="qx9-measure-"))
+def start(argv, home=None, extra_env=None):
+    env = dict(os.environ, HOME=home or tempfile.mkdtemp(prefix="qx9-measure-"), **(extra_env or {}))
     env.pop("XDG_DATA_HOME", None)  # the data folder is the one below HOME
     if os.environ.get("QX9_CPUS"):  # every program on the same processors
         argv = ["taskset", "-c", os.environ["QX9_CPUS"]] + argv
@@ -470,6 +479,79 @@ def measure_fullsize(build, runs=5):
               f"{runs} runs)")
 
 
+def settings_with_digits(calc, digits, env):
+    """A fresh HOME whose settings show that many display digits: the
+    calculator writes its settings once, and the digit count is set in them."""
+    home = tempfile.mkdtemp(prefix="qx9-measure-")
+    if digits == 10:
+        return home
+    proc = start([calc], home, env)
+    window_of(proc.pid)
+    time.sleep(1)
+    proc.terminate()
+    proc.wait()
+    path = os.path.join(home, ".local/share/NorvikSoftware/Norvik-QX9/Settings.txt")
+    with open(path) as f:
+        text = f.read()
+    settings = json.loads(text)
+    settings["NDIG"] = digits
+    with open(path, "w") as f:
+        f.write(json.dumps(settings, separators=(",", ":")))
+    return home
+
+
+def measure_large(build, runs=int(os.environ.get("QX9_RUNS", "5"))):
+    ratio = os.environ.get("QX9_RATIO", "2")
+    digits = int(os.environ.get("QX9_DIGITS", "10"))
+    env = {"QT_SCALE_FACTOR": ratio}
+    progs = [("calculator", os.path.join(build, "norvik-qx9"))]
+    for i, other in enumerate(filter(None, os.environ.get("QX9_BASELINE", "").split(":"))):
+        progs.append((f"baseline {i + 1}", other))
+    stages = ["start", "large", "after 300 keys", "back at Minimum Size", "peak"]
+    mb = {(name, stage): [] for name, _ in progs for stage in stages}
+    for _ in range(runs):
+        for name, calc in progs:
+            home = settings_with_digits(calc, digits, env)
+            proc = start([calc], home, env)
+            try:
+                window = window_of(proc.pid)
+                time.sleep(1.5)
+                mb[(name, "start")].append(rss_kb(proc.pid) / 1024)
+                key("ctrl+1")
+                time.sleep(0.5)
+                for step in range(15):
+                    key("ctrl+KP_Add")
+                    time.sleep(0.4)
+                    # A new number after ten digits: the display shows
+                    # every digit at many of its places.
+                    key("Return" if step == 10 else "1234567890"[step % 10])
+                    time.sleep(0.2)
+                time.sleep(1.5)
+                grown = window_of(proc.pid)
+                if grown[2] <= window[2]:
+                    raise RuntimeError(f"{name}: the window did not grow ({window} -> {grown})")
+                mb[(name, "large")].append(rss_kb(proc.pid) / 1024)
+                subprocess.run(["xdotool", "key", "--delay", "8"] + ["1", "BackSpace"] * 150, check=True)
+                time.sleep(1.5)
+                mb[(name, "after 300 keys")].append(rss_kb(proc.pid) / 1024)
+                key("ctrl+1")
+                time.sleep(1)
+                key("7")  # a line at the small size
+                time.sleep(2)
+                mb[(name, "back at Minimum Size")].append(rss_kb(proc.pid) / 1024)
+                # The high-water mark is brought up to date only now and then.
+                mb[(name, "peak")].append(max([status_kb(proc.pid, "VmHWM") / 1024] +
+                                              [mb[(name, s)][-1] for s in stages[:4]]))
+            finally:
+                proc.terminate()
+                proc.wait()
+    print(f"large face at ratio {ratio}, {digits} digits (MB, median and spread of {runs} interleaved runs):")
+    for stage in stages:
+        print(f"  {stage}: " + "; ".join(
+            f"{name} {statistics.median(mb[(name, stage)]):.1f} ({min(mb[(name, stage)]):.1f}-"
+            f"{max(mb[(name, stage)]):.1f})" for name, _ in progs))
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -478,7 +560,7 @@ def main():
     for w in what:
         {"idle": measure_idle, "rss": measure_rss, "frame": measure_frame, "keys": measure_keys,
          "quit": measure_quit, "presses": measure_presses, "typed": measure_typed,
-         "fullsize": measure_fullsize}[w](build)
+         "fullsize": measure_fullsize, "large": measure_large}[w](build)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,123 @@
+// What the face holds for the size it shows, and only for that size: a
+// visit to a large face (at two device pixels per pixel a keyboard alone is
+// 37 MB) leaves nothing of it behind, and the freed memory is handed back
+// to the system once the new size is shown. Named so that it runs again at
+// the high-density scale factors.
+#include <QElapsedTimer>
+#include <QtTest/QTest>
+
+#include "engine/Calculator.h"
+#include "face/FaceHooks.h"
+#include "face/Resources.h"
+#include "tests/face/FaceFixture.h"
+
+namespace {
+class HighDensityMemoryTest : public FaceTest {
+protected:
+    void SetUp() override {
+        FaceTest::SetUp();
+        FaceHooks::Get().returnFreedMemory = [this] {
+            ++handedBack;
+            stillDrawing = stillDrawing || !Resources::PendingRasters().isEmpty();
+            heldWhenHandedBack = calc->HeldBytes();
+        };
+    }
+
+    // The face at that scale with every picture drawn and painted.
+    void Show(double scale) {
+        Global_Variables::scrScale = scale;
+        calc->resize(CalcContainer::Scaled(2400), CalcContainer::Scaled(1400));
+        calc->UpdateLayout();
+        calc->show();
+        Settle();
+    }
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QTRY_VERIFY(Resources::PendingRasters().isEmpty());
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    // Lines enough, each shown twice, for the display to keep glyphs.
+    void ShowLines() {
+        for (int pass = 0; pass < 2; ++pass)
+            for (const char* text : {" 1.2345", "-6.789-12", " 0.0000"}) {
+                calc->DspNumber(text);
+                QCoreApplication::processEvents();
+            }
+    }
+
+    int handedBack = 0;
+    bool stillDrawing = false;
+    qsizetype heldWhenHandedBack = -1;
+};
+
+// Back at the small size the face holds no more than it did there before,
+// with the display shown and with the display hidden (switched off), which
+// paints nothing at the new size.
+TEST_F(HighDensityMemoryTest, WhatTheFaceHeldForALargeSizeGoesWithIt) {
+    for (const bool off : {false, true}) {
+        Global_Variables::bOFF = false;
+        Show(0.25);
+        calc->UpdateDisplay();
+        QCoreApplication::processEvents();
+        const qsizetype small = calc->HeldBytes();
+
+        Show(1.0);
+        calc->UpdateDisplay();
+        ShowLines();
+        ASSERT_GT(calc->HeldBytes(), 8 * small) << "off " << off;
+
+        Global_Variables::bOFF = off;
+        calc->UpdateDisplay();
+        Show(0.25);
+        EXPECT_LE(calc->HeldBytes(), small) << "off " << off;
+    }
+    Global_Variables::bOFF = false;
+}
+
+void RunEventLoop(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The memory goes back to the system once the face has kept a new size a
+// moment, when the keyboard is drawn at it and what was held for the last
+// size has been freed; not at the first size, not for the keys typed, not
+// for a layout at the same size, and once for sizes shown one after the
+// other (a trim costs milliseconds, and the next size faults the pages in
+// again).
+TEST_F(HighDensityMemoryTest, FreedMemoryIsHandedBackOnceTheFaceKeepsANewSize) {
+    Show(0.3);
+    calc->UpdateDisplay();
+    ShowLines();
+    Calculator::LastFn = "42";  // f lights the labels: another keyboard
+    calc->RedrawKeyboard();
+    Settle();
+    Calculator::LastFn.clear();
+    calc->RedrawKeyboard();
+    Settle();
+    RunEventLoop(700);
+    EXPECT_EQ(handedBack, 0);
+
+    for (const double scale : {1.0, 0.25}) {
+        const int before = handedBack;
+        Show(scale);
+        EXPECT_EQ(handedBack, before) << "at once at " << scale;
+        QTRY_COMPARE(handedBack, before + 1);
+        // Nothing was freed after it: the band and the display were
+        // already at the new size, and no keyboard was still being drawn.
+        EXPECT_EQ(heldWhenHandedBack, calc->HeldBytes()) << scale;
+        EXPECT_FALSE(stillDrawing) << scale;
+        ShowLines();
+    }
+    calc->UpdateLayout();  // a panel shown or hidden: the face keeps its size
+    Settle();
+    RunEventLoop(700);
+    EXPECT_EQ(handedBack, 2);
+
+    for (const double scale : {0.26, 0.27, 0.28}) Show(scale);
+    QTRY_COMPARE(handedBack, 3);
+    RunEventLoop(700);
+    EXPECT_EQ(handedBack, 3);
+}
+}  // namespace
