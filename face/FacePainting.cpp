@@ -84,6 +84,10 @@ void CalcContainer::backFrame_Paint(QPainter& g) {
     const qreal ratio = g.device()->devicePixelRatio();
     frameColour_ = Global_Variables::colorDsp;
     if (frameDigits_ != n || frame_.size() != DevicePixels(QSize(W, H), ratio) || frame_.devicePixelRatio() != ratio) {
+        // The last frame goes before the next is composed: at a large face
+        // each is many megabytes, and the keyboard of the last size is
+        // still held beside the one being drawn.
+        frame_ = QImage();
         frame_ = ComposeFrame(n, DevicePixels(QSize(W, H), ratio));
         frame_.setDevicePixelRatio(ratio);
         frameDigits_ = n;
@@ -103,6 +107,7 @@ void CalcContainer::Display_Paint(QPainter& g) {
     // colour; a paint is then a plain copy of opaque pixels.
     if (dspShown_.size() != pixels || dspShown_.devicePixelRatio() != ratio || dspShownText_ != *dspText_ ||
         dspShownDigits_ != dspDigits_ || dspShownColour_ != Global_Variables::colorDsp) {
+        dspShown_ = QImage();  // as the band's frame: not two lines held at once
         QImage shown(pixels, QImage::Format_RGB32);
         shown.fill(DisplayColour());
         {

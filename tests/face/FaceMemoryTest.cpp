@@ -3,10 +3,24 @@
 // 37 MB) leaves nothing of it behind, and the freed memory is handed back
 // to the system once the new size is shown. Named so that it runs again at
 // the high-density scale factors.
+#include <algorithm>
+#include <atomic>
+
 #include <QElapsedTimer>
 #include <QtTest/QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator hooks (its header is not installed with g++).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                              void (*free_hook)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+}
+#define QX9_LARGE_BLOCKS 1
+#endif
+
 #include "engine/Calculator.h"
+#include "face/FaceCanvas.h"
 #include "face/FaceHooks.h"
 #include "face/Resources.h"
 #include "tests/face/FaceFixture.h"
@@ -73,6 +87,53 @@ TEST_F(HighDensityMemoryTest, WhatTheFaceHeldForALargeSizeGoesWithIt) {
     }
     Global_Variables::bOFF = false;
 }
+
+#if QX9_LARGE_BLOCKS
+// The bytes in blocks of a megabyte or more, live now and at most since the
+// last Restart, counted by the sanitizer's allocator on every thread.
+namespace LargeBlocks {
+constexpr std::size_t kLarge = 1 << 20;
+std::atomic<std::int64_t> live{0}, peak{0};
+void Malloced(const volatile void*, std::size_t size) {
+    if (size < kLarge) return;
+    const std::int64_t now = live += static_cast<std::int64_t>(size);
+    std::int64_t high = peak;
+    while (now > high && !peak.compare_exchange_weak(high, now)) {}
+}
+void Freed(const volatile void* ptr) {
+    if (!ptr) return;
+    const std::size_t size = __sanitizer_get_allocated_size(ptr);
+    if (size >= kLarge) live -= static_cast<std::int64_t>(size);
+}
+void Restart() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(Malloced, Freed) != 0;
+    ASSERT_TRUE(installed);
+    peak = live.load();
+}
+}  // namespace LargeBlocks
+
+// A new digit count at a large face composes the band and the display
+// anew, each in place of the last: the last one goes first, so that the
+// face never holds the two at once (the display's reduced line is drawn
+// over it and let go).
+TEST_F(HighDensityMemoryTest, ANewDigitCountHoldsOneBandAndOneDisplay) {
+    Show(1.0);
+    calc->UpdateDisplay();
+    ShowLines();
+    const QSize band = DevicePixels(calc->backFrame()->size(), calc->devicePixelRatio());
+    const std::int64_t bandBytes = std::int64_t(band.width()) * band.height() * 4;
+    for (const std::int64_t digits : {12, 10}) {
+        LargeBlocks::Restart();
+        Settings_Vars::nDigits = digits;
+        calc->UpdateLayout();
+        calc->UpdateDisplay();
+        Settle();
+        ShowLines();
+        const std::int64_t held = LargeBlocks::live, peak = LargeBlocks::peak;
+        EXPECT_LT(peak - held, bandBytes / 4) << digits << " digits: held " << held << ", peak " << peak;
+    }
+}
+#endif
 
 void RunEventLoop(int milliseconds) {
     QElapsedTimer timer;
