@@ -141,13 +141,15 @@ void CalcContainer::kbdNormal_Paint(QPainter& g) {
     const qreal ratio = g.device()->devicePixelRatio();
     shownBackdrop_ = KeyboardPictures::BackdropName();
     shownKeyFace_ = KeyboardPictures::KeyFaceName();
+    // A keyboard that is no longer shown gives its memory back, before the
+    // one shown now is drawn (f, g or user mode): the two are not held at
+    // once. The keys paint after the keyboard and show the same picture.
+    KeyboardPictures::ReleaseUnshown();
     const QImage& keyboard = KeyboardPictures::Shown(size, ratio);
     // Its own pixels one for one on the device's (the raster is the store's,
     // shared with the keys: its ratio is not set on it).
     const QRectF target(QPointF(0, 0), QSizeF(keyboard.size()) / ratio);
     PaintByRects(g, [&] { g.drawImage(target, keyboard); });
-    // A keyboard that is no longer shown gives its memory back.
-    KeyboardPictures::ReleaseUnshown();
     // Drawn at a new size: the band and the display have been painted at
     // it before the keyboard, so what the face held for the last size has
     // been freed. The heap hands it back to the system rather than keep a

@@ -133,6 +133,25 @@ TEST_F(HighDensityMemoryTest, ANewDigitCountHoldsOneBandAndOneDisplay) {
         EXPECT_LT(peak - held, bandBytes / 4) << digits << " digits: held " << held << ", peak " << peak;
     }
 }
+
+// f, g and back: the keyboard of the last picture goes before the next one
+// is drawn, not once it has been painted.
+TEST_F(HighDensityMemoryTest, ALitKeyboardIsDrawnInPlaceOfTheLastOne) {
+    Show(1.0);
+    const QSize keyboard = DevicePixels(calc->kbdNormal()->size(), calc->devicePixelRatio());
+    const std::int64_t keyboardBytes = std::int64_t(keyboard.width()) * keyboard.height() * 4;
+    for (const char* pending : {"42", "43", ""}) {
+        LargeBlocks::Restart();
+        Calculator::LastFn = pending;
+        calc->RedrawKeyboard();
+        Settle();
+        const std::int64_t held = LargeBlocks::live, peak = LargeBlocks::peak;
+        EXPECT_LT(peak - held, keyboardBytes / 2) << "\"" << pending << "\": held " << held << ", peak " << peak;
+        const QStringList rasters = Resources::HeldRasters();
+        EXPECT_EQ(std::count_if(rasters.begin(), rasters.end(), [](const QString& n) { return n.startsWith("Kx"); }), 1)
+            << pending;
+    }
+}
 #endif
 
 void RunEventLoop(int milliseconds) {
