@@ -24,6 +24,15 @@ class SolverTest : public SearchTest {
 protected:
     static void estimates(double y, double x) { StartFrom(y, x); }
     static void solve(const std::string& label) { Keyed(Key4210, label); }
+    // SOLVE A of the program from the estimates, with the tape on and
+    // empty, so that a case sees only the row its search prints.
+    void solveTaped(const std::vector<std::string>& program, double y, double x) {
+        EnterProgram(program);
+        estimates(y, x);
+        Global_Variables::bPrint = true;
+        tape.rows.clear();
+        solve("11");
+    }
 };
 
 // f(x) = x − 3
@@ -81,11 +90,7 @@ TEST_F(SolverTest, RootReachedFromOneSideIsFound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         bError = false;
-        EnterProgram(c.program);
-        estimates(c.y, c.x);
-        Global_Variables::bPrint = true;
-        tape.rows.clear();
-        solve("11");
+        solveTaped(c.program, c.y, c.x);
         EXPECT_FALSE(bError) << errMsg;
         EXPECT_NEAR(Stk[1].re, c.root, 2.3e-16 * c.root);  // within one unit of the last place
         EXPECT_LT(std::fabs(Stk[3].re), 1e-15);
@@ -171,11 +176,7 @@ TEST_F(SolverTest, ZeroAtAnEstimateIsTheRoot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f);
         bError = false;
-        EnterProgram(c.program);
-        estimates(c.y, c.x);
-        Global_Variables::bPrint = true;
-        tape.rows.clear();
-        solve("11");
+        solveTaped(c.program, c.y, c.x);
         EXPECT_FALSE(bError) << errMsg;
         EXPECT_EQ(Stk[1].re, c.root);
         EXPECT_EQ(Stk[3].re, 0.0);
@@ -199,11 +200,7 @@ TEST_F(SolverTest, SignChangeAtAJumpIsNoRoot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f);
         bError = false;
-        EnterProgram(c.program);
-        estimates(c.y, c.x);
-        Global_Variables::bPrint = true;
-        tape.rows.clear();
-        solve("11");
+        solveTaped(c.program, c.y, c.x);
         EXPECT_TRUE(bError);
         EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
         EXPECT_EQ(errMsg, "Search Interval Underflow.");
@@ -255,11 +252,7 @@ TEST_F(SolverTest, SignChangeAtAPoleIsNoRoot) {
         SCOPED_TRACE(c.f);
         bError = false;
         patient.yields.clear();
-        EnterProgram(c.program);
-        estimates(c.y, c.x);
-        Global_Variables::bPrint = true;
-        tape.rows.clear();
-        solve("11");
+        solveTaped(c.program, c.y, c.x);
         EXPECT_TRUE(bError);
         EXPECT_EQ(errTitle, "ERROR: [SOLVE] A function.");
         EXPECT_EQ(errMsg, "Search Interval Underflow.");
